@@ -1,0 +1,9 @@
+#include "base/Ref.h"
+
+namespace vask {
+
+void Tracked::Free(Life* life) {
+    delete life;
+}
+
+}  // namespace vask
