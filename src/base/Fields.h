@@ -15,21 +15,21 @@
 ///     };
 ///
 /// `door.ForEachField([](std::string_view name, auto& value) { ... })` then visits each of them.
-#define FIELDS(...)                       \
-    VASK_FIELD_VISITOR(, , __VA_ARGS__)   \
+#define FIELDS(...)                     \
+    VASK_FIELD_VISITOR(, , __VA_ARGS__) \
     VASK_FIELD_VISITOR(const, , __VA_ARGS__)
 
 /// As `FIELDS`, after the fields of the base class.
-#define DERIVED_FIELDS(Base, ...)                                 \
-    VASK_FIELD_VISITOR(, Base::ForEachField(visit), __VA_ARGS__)  \
+#define DERIVED_FIELDS(Base, ...)                                \
+    VASK_FIELD_VISITOR(, Base::ForEachField(visit), __VA_ARGS__) \
     VASK_FIELD_VISITOR(const, Base::ForEachField(visit), __VA_ARGS__)
 
-#define VASK_FIELD_VISITOR(qualifier, visitBase, ...)                                                       \
-    template <class Visitor>                                                                                \
-    void ForEachField(Visitor&& visit) qualifier {                                                          \
-        visitBase;                                                                                          \
-        static constexpr auto kNames = ::vask::SplitNames<::vask::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);  \
-        ::vask::VisitNamed(visit, kNames.data(), __VA_ARGS__);                                              \
+#define VASK_FIELD_VISITOR(qualifier, visitBase, ...)                                                      \
+    template <class Visitor>                                                                               \
+    void ForEachField(Visitor&& visit) qualifier {                                                         \
+        visitBase;                                                                                         \
+        static constexpr auto kNames = ::vask::SplitNames<::vask::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+        ::vask::VisitNamed(visit, kNames.data(), __VA_ARGS__);                                             \
     }
 
 namespace vask {
@@ -43,6 +43,19 @@ template <class T>
 concept HasFields = requires(T& value) {
     value.ForEachField(IgnoreField{});
 };
+
+template <HasFields T>
+bool HasFieldNamed(const T& record, std::string_view wanted) {
+    bool isFound = false;
+    record.ForEachField([&](std::string_view name, const auto&) { isFound = isFound || name == wanted; });
+    return isFound;
+}
+
+/// The names of an enum's values, in order; see `ReadJson`.
+template <class... Texts>
+constexpr std::array<std::string_view, sizeof...(Texts)> Names(const Texts&... names) {
+    return {names...};
+}
 
 constexpr size_t CountNames(std::string_view list) {
     size_t count = 1;
