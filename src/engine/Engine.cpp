@@ -1,0 +1,88 @@
+#include "engine/Engine.h"
+
+#include "base/Global.h"
+#include "base/math/Random.h"
+#include "engine/EngineComponents.h"
+#include "engine/FramePacer.h"
+#include "engine/Scenes.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/TemplateLibrary.h"
+#include "engine/content/Theme.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
+
+namespace vask {
+
+/// Made in this order and destroyed in the opposite one: a service may use those above it.
+struct Engine::Services {
+    EngineConfig config;
+
+    Clock clock;
+    GameRandom random{config.seed};
+    Assets assets{config.assetsFolder};
+    Theme theme;
+    ComponentRegistry registry;
+    TemplateLibrary templates;
+
+    // Input, drawing, text and widgets.
+
+    // Physics, sound and network.
+
+    // Tweens and animators.
+
+    Scheduler scheduler;
+    Stage stage;
+    Scenes scenes;
+};
+
+Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)}) {
+    RegisterEngineComponents(services_->registry);
+}
+
+Engine::~Engine() {
+    services_->stage.Clear();
+    ResetGlobals();
+}
+
+void Engine::Step(double realSeconds) {
+    Services& services = *services_;
+    services.clock.BeginFrame(realSeconds);
+
+    // Input and widget events.
+
+    while (services.clock.TakeFixedStep()) {
+        services.stage.FixedUpdate();
+        // Physics step and contacts.
+    }
+
+    services.stage.StartNewcomers();
+    services.stage.Update();
+    services.scheduler.Step();
+
+    // Tweens, then animators.
+
+    services.stage.LateUpdate();
+
+    // Drawing.
+
+    services.scheduler.StepEndOfFrame();
+    services.stage.DestroyDoomed();
+    services.scenes.SwapIfRequested();
+}
+
+void Engine::Step() {
+    Step(1.0 / services_->clock.targetFrameRate);
+}
+
+void Engine::Run() {
+    FramePacer pacer;
+    while (!hasQuit_) Step(pacer.AwaitFrame(services_->clock.targetFrameRate));
+}
+
+void Engine::Quit() {
+    if (!std::exchange(hasQuit_, true)) quitting.Emit();
+}
+
+}  // namespace vask

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "engine/EngineConfig.h"
+
+namespace vask {
+
+/// Owns every service of the engine and runs the frames. Destroying it destroys all objects and resets every
+/// `Global`, so another can follow it in the same process.
+class Engine : public Service<Engine> {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+
+    /// One frame that took the given real time.
+    void Step(double realSeconds);
+
+    /// One frame at the target frame rate, without waiting for it.
+    void Step();
+
+    /// Frames in real time, sleeping between them, until `Quit`.
+    void Run();
+
+    /// Raises `quitting`, once, and ends `Run` after this frame.
+    void Quit();
+    bool hasQuit() const { return hasQuit_; }
+
+    Signal<> quitting;
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> services_;
+    bool hasQuit_ = false;
+};
+
+}  // namespace vask
