@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/Result.h"
+#include "base/Service.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace vask {
+
+/// Every picture in `sprites/index.json`, which is read when the first is asked for. Most code needs only `Sprite`.
+class SpriteLibrary : public Service<SpriteLibrary>, public Tracked {
+public:
+    /// The stage must exist: at each change of scene, the pixels that the scene never drew are freed.
+    SpriteLibrary();
+
+    /// By "path" or "path#frame".
+    Result<Sprite> Find(std::string_view name);
+    /// The paths of the pictures below a folder, in order; of all of them for "".
+    std::vector<std::string> List(std::string_view folder);
+
+    static std::string FileOf(std::string_view path);
+
+private:
+    using Sheets = std::map<std::string, SpriteSheet, std::less<>>;
+
+    Sheets& sheets();
+    Status ReadIndex();
+
+    Sheets sheets_;
+    bool isIndexRead_ = false;
+};
+
+}  // namespace vask

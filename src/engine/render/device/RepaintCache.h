@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/device/Repaint.h"
+#include "engine/render/device/TextureData.h"
+
+namespace vask {
+
+/// Keeps scaled, mirrored and tinted copies of textures for as long as they are being drawn. The software renderer
+/// is several times slower at any of these than at a plain blit, and it scales coarsely.
+class RepaintCache {
+public:
+    /// The copy, made if need be. It lasts at least until `EndFrame`.
+    TextureData& Get(const TextureData& original, const Recipe& recipe);
+    void EndFrame();
+    void Clear() { copies_.clear(); }
+
+private:
+    struct Key {
+        uint64_t textureId;
+        Recipe recipe;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    struct Copy {
+        Copy(Bitmap bitmap, uint64_t frame) : texture(std::move(bitmap)), firstFrame(frame) {}
+
+        TextureData texture;
+        uint64_t firstFrame;
+        uint64_t lastFrame = 0;
+    };
+
+    std::unordered_map<Key, Copy, KeyHash> copies_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace vask
