@@ -5,13 +5,17 @@
 #include "engine/EngineComponents.h"
 #include "engine/FramePacer.h"
 #include "engine/Scenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/content/Theme.h"
+#include "engine/net/HttpClient.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/System.h"
 
 namespace vask {
 
@@ -28,7 +32,10 @@ struct Engine::Services {
 
     // Input, drawing, text and widgets.
 
-    // Physics, sound and network.
+    Physics physics;
+    Audio audio{config.audioOutput.get()};
+    HttpClient http{config.httpTransport.get()};
+    System system{config.language, config.webBrowser.get()};
 
     // Tweens and animators.
 
@@ -52,13 +59,16 @@ void Engine::Step(double realSeconds) {
 
     // Input and widget events.
 
+    services.physics.BeginSteps();
     while (services.clock.TakeFixedStep()) {
         services.stage.FixedUpdate();
-        // Physics step and contacts.
+        services.physics.Step(FixedDeltaTime());
     }
+    services.physics.Interpolate(services.clock.fixedFraction());
 
     services.stage.StartNewcomers();
     services.stage.Update();
+    services.http.Poll();
     services.scheduler.Step();
 
     // Tweens, then animators.

@@ -6,11 +6,19 @@
 
 namespace vask {
 
+class AudioOutput;
+class HttpTransport;
+class WebBrowser;
+
 /// All that the engine takes from the outside world. Left as it is, it runs without window, sound or network.
 struct EngineConfig {
     std::string assetsFolder;
     uint64_t seed = 1;
     std::string language = "en";
+
+    std::shared_ptr<AudioOutput> audioOutput;      ///< A `MixerOutput` for the sound card.
+    std::shared_ptr<HttpTransport> httpTransport;  ///< A `CurlTransport` for the network.
+    std::shared_ptr<WebBrowser> webBrowser;        ///< A `DesktopBrowser` for the user's own.
 };
 
 }  // namespace vask

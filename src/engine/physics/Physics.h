@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/math/Vec2.h"
+
+class b2Body;
+class b2World;
+
+namespace vask {
+
+class Body;
+class Collider;
+class Touches;
+
+/// Moves the enabled bodies among the enabled colliders and reports their contacts. It must outlive them all.
+class Physics : public Service<Physics> {
+public:
+    Physics();
+    ~Physics();
+
+    /// The colliders, triggers among them, that reach into a circle. A radius of 0 asks about a point.
+    std::vector<Collider*> Overlapping(Vec2 centre, float radius = 0);
+
+    /// Puts each body's object back at its true position, before a frame's fixed steps.
+    void BeginSteps();
+
+    /// Moves the bodies and then delivers enters and exits, so that handlers are free to change anything.
+    void Step(float seconds);
+
+    /// Shows each body's object a fraction of the way through its last step, after a frame's fixed steps.
+    void Interpolate(float fraction);
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    void BuildStaleColliders();
+    void NoteContacts();
+    void NoteContact(const Collider& collider, const Collider& other);
+
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_;  ///< Carries every still collider, since Box2D visits each of its bodies in each step.
+    std::unique_ptr<Touches> touches_;
+    std::vector<Body*> bodies_;
+    std::vector<Collider*> colliders_;
+};
+
+}  // namespace vask
