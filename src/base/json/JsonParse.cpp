@@ -73,6 +73,9 @@ private:
 }  // namespace
 
 Result<Json> Json::Parse(std::string_view text) {
+    // The parser would take a zero byte for the end and pass over whatever follows it.
+    if (const size_t at = text.find('\0'); at != text.npos) return Fail("a zero byte stands at offset {}", at);
+
     TreeBuilder builder;
     const bool isWellFormed = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json,
                                                         /*strict=*/true, /*ignore_comments=*/true);

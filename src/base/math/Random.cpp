@@ -45,6 +45,14 @@ int64_t Random::Range(int64_t from, int64_t to) {
     return static_cast<int64_t>(from <= to ? start + Below(end - start) : start - Below(start - end));
 }
 
+Vec2 Random::InsideUnitCircle() {
+    while (true) {
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        if (x * x + y * y <= 1) return {x, y};
+    }
+}
+
 uint64_t Random::Below(uint64_t bound) {
     if (bound == 0) return 0;
     // Keeping the first 2^64 mod bound values would favour small results.

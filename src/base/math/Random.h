@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Service.h"
+#include "base/math/Vec2.h"
 
 namespace vask {
 
@@ -35,6 +36,9 @@ public:
 
     /// True with the given probability: never at 0, always at 1.
     bool Chance(double probability) { return DoubleValue() < probability; }
+
+    /// A point of the disc of radius 1, every part of it equally likely.
+    Vec2 InsideUnitCircle();
 
     /// One element of a list that is not empty.
     template <class List>
