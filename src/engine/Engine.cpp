@@ -12,6 +12,9 @@
 #include "engine/content/Theme.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/WorldView.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
@@ -31,6 +34,9 @@ struct Engine::Services {
     TemplateLibrary templates;
 
     // Input, drawing, text and widgets.
+    Display display{config.display};
+    SpriteLibrary sprites;
+    WorldView worldView;
 
     Physics physics;
     Audio audio{config.audioOutput.get()};
@@ -46,6 +52,8 @@ struct Engine::Services {
 
 Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)}) {
     RegisterEngineComponents(services_->registry);
+    SpriteLibrary& sprites = services_->sprites;
+    services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) { sprites.DropUnused(); });
 }
 
 Engine::~Engine() {
@@ -75,7 +83,10 @@ void Engine::Step(double realSeconds) {
 
     services.stage.LateUpdate();
 
-    // Drawing.
+    if (services.display.isVisible()) {
+        Draw();
+        services.display.Present();
+    }
 
     services.scheduler.StepEndOfFrame();
     services.stage.DestroyDoomed();
@@ -84,6 +95,19 @@ void Engine::Step(double realSeconds) {
 
 void Engine::Step() {
     Step(1.0 / services_->clock.targetFrameRate);
+}
+
+void Engine::Draw() {
+    Services& services = *services_;
+    Canvas& canvas = services.display.BeginFrame(services.worldView.background());
+    services.worldView.Draw(canvas);
+}
+
+Result<Bitmap> Engine::Screenshot() {
+    Draw();
+    Result<Bitmap> frame = services_->display.ReadPixels();
+    services_->display.Present();
+    return frame;
 }
 
 void Engine::Run() {

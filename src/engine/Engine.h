@@ -5,6 +5,7 @@
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "engine/EngineConfig.h"
+#include "engine/render/Bitmap.h"
 
 namespace vask {
 
@@ -20,6 +21,12 @@ public:
 
     /// One frame at the target frame rate, without waiting for it.
     void Step();
+
+    /// Draws everything as it stands, ready for `Display::Present`. `Step` does both while a window is visible.
+    void Draw();
+
+    /// Draws everything as it stands, with or without a window, and gives the picture.
+    Result<Bitmap> Screenshot();
 
     /// Frames in real time, sleeping between them, until `Quit`.
     void Run();

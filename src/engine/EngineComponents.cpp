@@ -3,10 +3,24 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBounds.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/Shadow.h"
+#include "engine/render/SortGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBar.h"
 
 namespace vask {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Camera>("Camera");
+    registry.Add<CameraBounds>("CameraBounds");
+    registry.Add<CameraFollow>("CameraFollow");
+    registry.Add<Shadow>("Shadow");
+    registry.Add<SortGroup>("SortGroup");
+    registry.Add<SpriteRenderer>("SpriteRenderer");
+    registry.Add<WorldBar>("WorldBar");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");
 }

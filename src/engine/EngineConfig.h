@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DisplayConfig.h"
+
 namespace vask {
 
 class AudioOutput;
@@ -15,6 +17,7 @@ struct EngineConfig {
     std::string assetsFolder;
     uint64_t seed = 1;
     std::string language = "en";
+    DisplayConfig display;
 
     std::shared_ptr<AudioOutput> audioOutput;      ///< A `MixerOutput` for the sound card.
     std::shared_ptr<HttpTransport> httpTransport;  ///< A `CurlTransport` for the network.

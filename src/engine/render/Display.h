@@ -8,21 +8,12 @@
 #include "base/math/Rect.h"
 #include "base/math/Vec2.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DisplayConfig.h"
 #include "engine/render/Screen.h"
 
 namespace vask {
 
 class Canvas;
-
-struct DisplayConfig {
-    std::string title;
-    std::string icon;      ///< A sprite's name; empty for none.
-    float safeMargin = 0;  ///< Logical pixels at the top and at the bottom that controls keep clear of.
-
-    /// Pixels of the picture that is drawn into while there is no window.
-    int offScreenWidth = kScreenWidth;
-    int offScreenHeight = kScreenHeight;
-};
 
 /// Where frames are drawn: a window once one is opened, and otherwise a picture in memory, made by the first frame.
 /// The logical screen is scaled to fit either, between black bars.

@@ -16,13 +16,13 @@ namespace vask {
 /// Every picture in `sprites/index.json`, which is read when the first is asked for. Most code needs only `Sprite`.
 class SpriteLibrary : public Service<SpriteLibrary>, public Tracked {
 public:
-    /// The stage must exist: at each change of scene, the pixels that the scene never drew are freed.
-    SpriteLibrary();
-
     /// By "path" or "path#frame".
     Result<Sprite> Find(std::string_view name);
     /// The paths of the pictures below a folder, in order; of all of them for "".
     std::vector<std::string> List(std::string_view folder);
+
+    /// For each change of scene: frees the pixels that were not drawn since the last one.
+    void DropUnused();
 
     static std::string FileOf(std::string_view path);
 

@@ -1,0 +1,54 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/device/SdlHandles.h"
+
+namespace vask {
+namespace {
+
+Bitmap Convert(int width, int height, Uint32 format, const void* bytes, int pitch) {
+    Bitmap bitmap(width, height);
+    SDL_ConvertPixels(width, height, format, bytes, pitch, kPixelFormat, bitmap.pixels.data(), PitchOf(bitmap));
+    return bitmap;
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    return {.b = Color::ToByte(color.b),
+            .g = Color::ToByte(color.g),
+            .r = Color::ToByte(color.r),
+            .a = Color::ToByte(color.a)};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + w, other.x + other.w);
+    const int bottom = std::min(y + h, other.y + other.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Bitmap Bitmap::FromRgba(int width, int height, const uint8_t* bytes) {
+    return Convert(width, height, SDL_PIXELFORMAT_RGBA32, bytes, width * 4);
+}
+
+Result<Bitmap> Bitmap::LoadPng(const std::string& file) {
+    SurfaceHandle image(IMG_Load(file.c_str()));
+    if (image && image->format->BytesPerPixel != sizeof(Pixel)) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
+    }
+    if (!image) return Fail("{}: {}", file, SDL_GetError());
+    return Convert(image->w, image->h, image->format->format, image->pixels, image->pitch);
+}
+
+Status Bitmap::SavePng(const std::string& file) const {
+    const SurfaceHandle surface = SurfaceOver(*this);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) return Fail("{}: {}", file, SDL_GetError());
+    return {};
+}
+
+}  // namespace vask

@@ -1,0 +1,44 @@
+#include "engine/render/device/RepaintCache.h"
+
+namespace vask {
+namespace {
+
+/// Long enough for the frames of an animation to come round again.
+constexpr uint64_t kIdleFrames = 180;
+/// Beyond this, only the copies on screen are kept.
+constexpr size_t kBudgetBytes = 12 << 20;
+
+}  // namespace
+
+size_t RepaintCache::KeyHash::operator()(const Key& key) const {
+    const Recipe& recipe = key.recipe;
+    size_t hash = key.textureId;
+    for (const int part : {recipe.source.x, recipe.source.y, recipe.width, recipe.height, int{recipe.flipX},
+                           int{recipe.tint.r}, int{recipe.tint.g}, int{recipe.tint.b}, int{recipe.tint.a}}) {
+        hash = hash * 1'000'003 + part;
+    }
+    return hash;
+}
+
+TextureData& RepaintCache::Get(const TextureData& original, const Recipe& recipe) {
+    const Key key{original.id(), recipe};
+    auto found = copies_.find(key);
+    if (found == copies_.end()) found = copies_.try_emplace(key, Repaint(original.pixels(), recipe), frame_).first;
+    found->second.lastFrame = frame_;
+    return found->second.texture;
+}
+
+void RepaintCache::EndFrame() {
+    size_t bytes = 0;
+    for (const auto& [key, copy] : copies_) bytes += sizeof(Pixel) * key.recipe.wanted.w * key.recipe.wanted.h;
+
+    std::erase_if(copies_, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        // What served for a single frame was a step of a tween, which will not come again.
+        const bool isWorthKeeping = bytes <= kBudgetBytes && copy.lastFrame > copy.firstFrame;
+        return frame_ - copy.lastFrame > (isWorthKeeping ? kIdleFrames : 0);
+    });
+    ++frame_;
+}
+
+}  // namespace vask
