@@ -19,6 +19,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/System.h"
+#include "engine/tween/Tweener.h"
 
 namespace vask {
 
@@ -44,6 +45,7 @@ struct Engine::Services {
     System system{config.language, config.webBrowser.get()};
 
     // Tweens and animators.
+    Tweener tweener;
 
     Scheduler scheduler;
     Stage stage;
@@ -79,7 +81,7 @@ void Engine::Step(double realSeconds) {
     services.http.Poll();
     services.scheduler.Step();
 
-    // Tweens, then animators.
+    services.tweener.Step(DeltaTime(), UnscaledDeltaTime());
 
     services.stage.LateUpdate();
 
