@@ -19,6 +19,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/System.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/StringTables.h"
 #include "engine/tween/Tweener.h"
 
 namespace vask {
@@ -35,9 +37,14 @@ struct Engine::Services {
     TemplateLibrary templates;
 
     // Input, drawing, text and widgets.
+<<<<<<< Updated upstream
     Display display{config.display};
     SpriteLibrary sprites;
     WorldView worldView;
+=======
+    Fonts fonts;
+    StringTables stringTables{config.language};
+>>>>>>> Stashed changes
 
     Physics physics;
     Audio audio{config.audioOutput.get()};

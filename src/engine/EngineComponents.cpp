@@ -10,10 +10,12 @@
 #include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
+#include "engine/text/WorldLabel.h"
 
 namespace vask {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<WorldLabel>("WorldLabel");
     registry.Add<Camera>("Camera");
     registry.Add<CameraBounds>("CameraBounds");
     registry.Add<CameraFollow>("CameraFollow");

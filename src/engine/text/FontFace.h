@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Result.h"
+#include "engine/text/GlyphMask.h"
+
+struct _TTF_Font;
+
+namespace vask {
+
+/// One open font file.
+class FontFace {
+public:
+    static Result<FontFace> Open(const std::string& file);
+
+    bool HasGlyph(char32_t code) const;
+
+    /// How far the glyph moves the pen, in multiples of the font size.
+    float AdvanceOf(char32_t code);
+
+    GlyphMask Rasterise(char32_t code, float pixelSize);
+
+private:
+    struct Closer {
+        void operator()(_TTF_Font* font) const;
+    };
+
+    void Resize(float pixelSize);
+
+    std::unique_ptr<_TTF_Font, Closer> font_;
+    float pixelSize_ = 0;
+};
+
+}  // namespace vask
