@@ -37,14 +37,11 @@ struct Engine::Services {
     TemplateLibrary templates;
 
     // Input, drawing, text and widgets.
-<<<<<<< Updated upstream
     Display display{config.display};
     SpriteLibrary sprites;
     WorldView worldView;
-=======
     Fonts fonts;
     StringTables stringTables{config.language};
->>>>>>> Stashed changes
 
     Physics physics;
     Audio audio{config.audioOutput.get()};

@@ -15,7 +15,6 @@
 namespace vask {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    registry.Add<WorldLabel>("WorldLabel");
     registry.Add<Camera>("Camera");
     registry.Add<CameraBounds>("CameraBounds");
     registry.Add<CameraFollow>("CameraFollow");
@@ -23,6 +22,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<SortGroup>("SortGroup");
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<WorldBar>("WorldBar");
+    registry.Add<WorldLabel>("WorldLabel");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");
 }
