@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/map/ground/Ground.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<SpriteRenderer>("SpriteRenderer");
     registry.Add<WorldBar>("WorldBar");
     registry.Add<WorldLabel>("WorldLabel");
+    registry.Add<Ground>("Ground");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");
 }

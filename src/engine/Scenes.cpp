@@ -5,6 +5,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/TreeExpansion.h"
+#include "engine/map/TiledMap.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 
@@ -42,7 +43,7 @@ Result<std::unique_ptr<SceneObject>> Scenes::Build(std::string_view name) const 
     const bool isMap = Assets::Get().Has(MapFile(name));
     const std::string file = isMap ? MapFile(name) : TreeFile(name);
 
-    Result<Json> tree = Assets::Get().ReadJson(file);
+    Result<Json> tree = isMap ? ReadTiledMap(file) : Assets::Get().ReadJson(file);
     if (tree) tree = ExpandTree(*tree, file);
     if (!tree) return tree.error();
     tree->Set("name", name);
