@@ -94,10 +94,10 @@ private:
     void AddChain() {
         if (collider_.points.size() < 2) return Report("a chain needs two points");
         Outline outline = PlaceAll(collider_.points);
-        const bool endsMeet = outline.size() > 2 && AreTooClose(outline.front(), outline.back());
-        if (endsMeet) outline.pop_back();
+        const size_t pointCount = outline.size();
+        while (outline.size() > 2 && AreTooClose(outline.front(), outline.back())) outline.pop_back();
         if (outline.size() < 2) return;
-        const bool isLoop = (endsMeet || collider_.isClosed) && outline.size() > 2;
+        const bool isLoop = (collider_.isClosed || outline.size() < pointCount) && outline.size() > 2;
         AddOneSidedChain(outline, isLoop);
         std::reverse(outline.begin(), outline.end());
         AddOneSidedChain(outline, isLoop);

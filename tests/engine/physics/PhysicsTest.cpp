@@ -139,6 +139,15 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjectsTransform) {
     EXPECT_THAT(Physics::Get().Overlapping({10, 0}), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ContentMayBeUntidyButAMalformedShapeIsNamed) {
+    Build(R"({"name": "pen", "Collider": {"shape": "chain",
+              "points": [[-2, -2], [2, -2], [2, -2], [2, 2], [-2, 2], [-2, -1.997], [-1.991, -2.004]]}})");
+    Build(R"({"name": "pond", "Collider": {"shape": "polygon", "points": [[0, 0], [1, 1]]}})");
+    Walk({0, 0}, {-10, 0}, 30);
+    EXPECT_NEAR(body.position().x, kRadius - 2, 0.03f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("pond")));
+}
+
 TEST_F(PhysicsTest, BothPartiesHearOfATriggerHoweverTheyCameToMeet) {
     SceneObject& zone = AddBox("zone", {0, 0}, {4, 4}, true).object();
     Walker& keeper = zone.Add<Walker>();
