@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/FramePacer.h"
 #include "engine/Scenes.h"
+#include "engine/animation/Animators.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
@@ -50,6 +51,7 @@ struct Engine::Services {
 
     // Tweens and animators.
     Tweener tweener;
+    Animators animators;
 
     Scheduler scheduler;
     Stage stage;
@@ -86,6 +88,7 @@ void Engine::Step(double realSeconds) {
     services.scheduler.Step();
 
     services.tweener.Step(DeltaTime(), UnscaledDeltaTime());
+    services.animators.Step(DeltaTime());
 
     services.stage.LateUpdate();
 

@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/map/ground/Ground.h"
 #include "engine/physics/Body.h"
@@ -25,6 +26,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<WorldBar>("WorldBar");
     registry.Add<WorldLabel>("WorldLabel");
     registry.Add<Ground>("Ground");
+    registry.Add<Animator>("Animator");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");
 }
