@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -48,7 +49,7 @@ Status CheckPathData(std::string_view data) {
         }
         float number = 0;
         const size_t length = std::from_chars(data.data(), data.data() + data.size(), number).ptr - data.data();
-        if (length == 0) return Fail("bad path data at \"{}\"", data.substr(0, 16));
+        if (length == 0 || !std::isfinite(number)) return Fail("bad path data at \"{}\"", data.substr(0, 16));
         const bool isFlag = isArc && (argument % kArcArguments == 3 || argument % kArcArguments == 4);
         if (isFlag && length != 1) return Fail("arc flags must stand apart, at \"{}\"", data.substr(0, 16));
         data.remove_prefix(length);
