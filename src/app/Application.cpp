@@ -1,0 +1,30 @@
+#include "app/Application.h"
+
+#include "app/AppComponents.h"
+#include "engine/Scenes.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/scene/Stage.h"
+
+namespace vask {
+namespace {
+
+constexpr char kFirstScene[] = "Home";
+
+}  // namespace
+
+Application::Application(ApplicationConfig config) : config_(std::move(config)), engine_(config_.engine) {
+    RegisterAppComponents(ComponentRegistry::Get());
+}
+
+Status Application::Start() {
+    Result<Settings> settings = Settings::Load();
+    if (!settings) return settings.error();
+    settings_ = *std::move(settings);
+    if (!config_.serverAddress.empty()) settings_.serverAddress = config_.serverAddress;
+
+    LoadScene(kFirstScene);
+    Step();
+    return ActiveSceneName() == kFirstScene ? Status() : Fail("the scene \"{}\" did not load", kFirstScene);
+}
+
+}  // namespace vask

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "app/ApplicationConfig.h"
+#include "app/Settings.h"
+#include "base/Result.h"
+#include "engine/Engine.h"
+
+namespace vask {
+
+/// One run of the game, from its first scene to quitting. Destroying it leaves nothing behind, so another can follow
+/// it in the same process.
+class Application {
+public:
+    explicit Application(ApplicationConfig config);
+
+    /// Reads the settings and loads the first scene.
+    Status Start();
+
+    /// One frame of the target length, at once: the clock of tests and tools.
+    void Step() { engine_.Step(); }
+    /// Frames in real time, until the game quits.
+    void Run() { engine_.Run(); }
+    bool isRunning() const { return !engine_.hasQuit(); }
+
+    const Settings& settings() const { return settings_; }
+    const std::string& saveFolder() const { return config_.saveFolder; }
+
+private:
+    ApplicationConfig config_;
+    Settings settings_;
+    Engine engine_;
+};
+
+}  // namespace vask

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/Options.h"
+#include "base/Result.h"
+#include "engine/EngineConfig.h"
+
+namespace vask {
+
+/// All that the game takes from the outside world. The same configuration and input give the same run.
+struct ApplicationConfig {
+    EngineConfig engine;
+    std::string saveFolder;
+    std::string serverAddress;  ///< Replaces that of the settings, unless empty.
+};
+
+/// Takes what the options leave open from this machine, and finds the assets beside the program's folder.
+/// The result has no sound or browser, and a fixed seed.
+Result<ApplicationConfig> Configure(const GameOptions& options);
+
+}  // namespace vask

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace vask {
+
+/// States how long one iteration of a benchmark may take. Every benchmark must.
+void SetBudget(benchmark::State& state, double milliseconds);
+
+/// Prints each figure beside its budget.
+class BudgetReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    bool hasMiss() const { return hasMiss_; }
+
+private:
+    bool hasMiss_ = false;
+};
+
+}  // namespace vask

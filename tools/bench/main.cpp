@@ -1,0 +1,17 @@
+#include <cstdlib>
+
+#include "base/Log.h"
+#include "bench/Budget.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+    vask::LogCapture log;
+    vask::BudgetReporter reporter;
+    const size_t count = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const bool isSound = count > 0 && log.Take(vask::LogLevel::Error).empty();
+    return isSound && !reporter.hasMiss() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
