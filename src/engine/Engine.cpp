@@ -11,6 +11,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/content/Theme.h"
+#include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
@@ -23,6 +25,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/StringTables.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Ui.h"
 
 namespace vask {
 
@@ -43,6 +46,9 @@ struct Engine::Services {
     WorldView worldView;
     Fonts fonts;
     StringTables stringTables{config.language};
+    Input input;
+    WindowEvents windowEvents;
+    Ui ui;
 
     Physics physics;
     Audio audio{config.audioOutput.get()};
@@ -60,6 +66,7 @@ struct Engine::Services {
 
 Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)}) {
     RegisterEngineComponents(services_->registry);
+    services_->input.closeRequested.Connect(this, &Engine::Quit);
     SpriteLibrary& sprites = services_->sprites;
     services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) { sprites.DropUnused(); });
 }
@@ -73,7 +80,9 @@ void Engine::Step(double realSeconds) {
     Services& services = *services_;
     services.clock.BeginFrame(realSeconds);
 
-    // Input and widget events.
+    if (services.display.hasWindow()) services.windowEvents.Pump();
+    services.input.BeginFrame();
+    services.ui.Dispatch();
 
     services.physics.BeginSteps();
     while (services.clock.TakeFixedStep()) {
@@ -110,6 +119,7 @@ void Engine::Draw() {
     Services& services = *services_;
     Canvas& canvas = services.display.BeginFrame(services.worldView.background());
     services.worldView.Draw(canvas);
+    services.ui.Draw(canvas);
 }
 
 Result<Bitmap> Engine::Screenshot() {

@@ -11,7 +11,7 @@ namespace vask {
 
 /// Owns every service of the engine and runs the frames. Destroying it destroys all objects and resets every
 /// `Global`, so another can follow it in the same process.
-class Engine : public Service<Engine> {
+class Engine : public Service<Engine>, public Tracked {
 public:
     explicit Engine(EngineConfig config);
     ~Engine();

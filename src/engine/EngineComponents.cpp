@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
 #include "engine/text/WorldLabel.h"
+#include "engine/ui/WidgetComponents.h"
 
 namespace vask {
 
@@ -29,6 +30,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Animator>("Animator");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");
+    RegisterWidgetComponents(registry);
 }
 
 }  // namespace vask
