@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cook/Fonts.h"
 #include "support/EngineTest.h"
 
 namespace vask {
@@ -10,9 +11,8 @@ protected:
     TextTest() {
         const std::filesystem::path fonts = assets.path() / "fonts";
         std::filesystem::create_directory(fonts);
-        std::filesystem::create_symlink("/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf", fonts / "main.otf");
-        std::filesystem::create_symlink("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-                                        fonts / "fallback.ttf");
+        std::filesystem::create_symlink(kMainFontFile, fonts / "main.otf");
+        std::filesystem::create_symlink(kFallbackFontFile, fonts / "fallback.ttf");
     }
 };
 
