@@ -9,6 +9,8 @@ namespace vask {
 namespace {
 
 constexpr size_t kMostImages = 4096;
+/// The fallback is a light face. Its strokes grow by this share of the size to stand beside the bold main one.
+constexpr float kFallbackThickening = 0.022f;
 
 Result<FontFace> OpenFace(std::string_view name) {
     const std::string stem = fmt::format("fonts/{}.", name);
@@ -35,6 +37,7 @@ const Fonts::GlyphImage& Fonts::ImageOf(char32_t code, float pixelSize, float ou
     GlyphImage& image = entry->second;
     if (FontFace* face = isNew ? FaceOf(code) : nullptr) {
         image.fill = face->Rasterise(code, pixelSize);
+        if (face != &faces().front()) image.fill = image.fill.Grown(pixelSize * kFallbackThickening);
         image.outline = image.fill.Grown(outline);
     }
     return image;
