@@ -1,9 +1,12 @@
 #include "app/AppComponents.h"
 
+#include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace vask {
 
-void RegisterAppComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterAppComponents(ComponentRegistry& registry) {
+    registry.Add<Stroller>("Stroller");
+}
 
 }  // namespace vask

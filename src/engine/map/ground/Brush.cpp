@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace vask {
 namespace {
@@ -17,7 +18,11 @@ Pixel Tint(Pixel pixel, Pixel tint) {
     return {Scale(pixel.b, tint.b), Scale(pixel.g, tint.g), Scale(pixel.r, tint.r), Scale(pixel.a, tint.a)};
 }
 
-void Blend(Pixel& under, Pixel over) {
+inline void Blend(Pixel& under, Pixel over) {
+    if (over.a == kFull) {
+        under = over;
+        return;
+    }
     const auto mix = [&](int below, int above) {
         return static_cast<uint8_t>((below * (kFull - over.a) + above * over.a + kFull) >> 8);
     };
@@ -55,14 +60,25 @@ void Brush::Fill(const DistanceField& field, Color color, const Bitmap* tile) {
 }
 
 void Brush::FillWhole(PixelRect block, const Paint& paint) {
+    if (paint.tile || paint.color.a < kFull) return BlendWhole(block, paint);
+    Pixel* first = &target_.at(block.x, block.y);
+    std::fill_n(first, block.w, Pixel(paint.color));
+    for (int y = block.y + 1; y < block.y + block.h; ++y) std::copy_n(first, block.w, &target_.at(block.x, y));
+}
+
+void Brush::BlendWhole(PixelRect block, Paint paint) {
+    const bool isUntinted = paint.color == Pixel{kFull, kFull, kFull, kFull};
     for (int y = block.y; y < block.y + block.h; ++y) {
-        Pixel* line = &target_.at(block.x, y);
-        if (paint.tile) {
-            for (int x = 0; x < block.w; ++x) Blend(line[x], PaintAt(paint, block.x + x, y));
-        } else if (const Pixel color = paint.color; color.a == kFull) {
-            std::fill_n(line, block.w, color);
-        } else {
-            for (int x = 0; x < block.w; ++x) Blend(line[x], color);
+        const std::span line(&target_.at(block.x, y), block.w);
+        if (!paint.tile) {
+            for (Pixel& pixel : line) Blend(pixel, paint.color);
+            continue;
+        }
+        const std::span tileLine(&paint.tile->at(0, (area_.y + y) % paint.tile->height), paint.tile->width);
+        size_t across = (area_.x + block.x) % tileLine.size();
+        for (Pixel& pixel : line) {
+            Blend(pixel, isUntinted ? tileLine[across] : Tint(tileLine[across], paint.color));
+            if (++across == tileLine.size()) across = 0;
         }
     }
 }

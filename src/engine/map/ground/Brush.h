@@ -26,6 +26,7 @@ private:
     };
 
     void FillWhole(PixelRect block, const Paint& paint);
+    void BlendWhole(PixelRect block, Paint paint);
     void FillEdge(const DistanceField& field, int column, int row, const Paint& paint);
     Pixel PaintAt(const Paint& paint, int x, int y) const;
 

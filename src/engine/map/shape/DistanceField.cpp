@@ -11,6 +11,14 @@ int SampleFrom(float offset, float step, int count) {
     return static_cast<int>(std::clamp(std::ceil(offset / step), 0.0f, static_cast<float>(count)));
 }
 
+int ColumnFrom(float x, const DistanceField::Grid& grid) {
+    return SampleFrom(x - grid.origin.x, grid.step, grid.columns);
+}
+
+int RowFrom(float y, const DistanceField::Grid& grid) {
+    return SampleFrom(y - grid.origin.y, grid.step, grid.rows);
+}
+
 bool IsInReach(const Shape& shape, const DistanceField::Grid& grid) {
     const Rect area{grid.origin.x, grid.origin.y, grid.columns * grid.step, grid.rows * grid.step};
     return shape.Bounds().Grown(grid.reach + shape.width / 2).Overlaps(area);
@@ -23,7 +31,12 @@ DistanceField::DistanceField(const Grid& grid) : grid_(grid), values_(grid.colum
 DistanceField::DistanceField(const Grid& grid, const Region& region) : DistanceField(grid) {
     if (region.shapes.empty()) std::ranges::fill(values_, -grid.reach);
     for (const Shape& shape : region.shapes) {
-        if (IsInReach(shape, grid)) Add({grid, shape});
+        if (!IsInReach(shape, grid)) continue;
+        if (shape.isClosed) {
+            Add({grid, shape});
+        } else {
+            AddStroke(shape, shape.width / 2, grid.reach);
+        }
     }
     for (const Shape& hole : region.holes) {
         if (IsInReach(hole, grid)) Subtract({grid, hole});
@@ -31,41 +44,44 @@ DistanceField::DistanceField(const Grid& grid, const Region& region) : DistanceF
 }
 
 DistanceField::DistanceField(const Grid& grid, const Shape& shape) : grid_(grid) {
-    const float range = grid.reach + shape.width / 2;
-    values_.assign(grid.columns * grid.rows, range);
-    shape.ForEachSegment([&](Vec2 from, Vec2 to) { MeasureSegment(from, to, range); });
+    const float reach = grid.reach + shape.width / 2;
+    values_.assign(grid.columns * grid.rows, reach);
+    AddStroke(shape, 0, reach);
     if (shape.isClosed) NegateInside(shape);
-    for (float& value : values_) value -= shape.width / 2;
+    if (shape.width > 0) Shrink(-shape.width / 2);
 }
 
-void DistanceField::MeasureSegment(Vec2 from, Vec2 to, float range) {
-    const int left = SampleFrom(std::min(from.x, to.x) - range - grid_.origin.x, grid_.step, grid_.columns);
-    const int right = SampleFrom(std::max(from.x, to.x) + range - grid_.origin.x, grid_.step, grid_.columns);
-    const int top = SampleFrom(std::min(from.y, to.y) - range - grid_.origin.y, grid_.step, grid_.rows);
-    const int bottom = SampleFrom(std::max(from.y, to.y) + range - grid_.origin.y, grid_.step, grid_.rows);
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
-            float& value = values_[row * grid_.columns + column];
-            const float squared = SquaredDistanceToSegment(PositionOf(column, row), from, to);
-            if (squared < value * value) value = std::sqrt(squared);
+void DistanceField::AddStroke(const Shape& shape, float radius, float reach) {
+    const float range = radius + reach;
+    shape.ForEachSegment([&](Vec2 from, Vec2 to) {
+        const int left = ColumnFrom(std::min(from.x, to.x) - range, grid_);
+        const int right = ColumnFrom(std::max(from.x, to.x) + range, grid_);
+        if (left == right) return;
+        const int bottom = RowFrom(std::max(from.y, to.y) + range, grid_);
+        for (int row = RowFrom(std::min(from.y, to.y) - range, grid_); row < bottom; ++row) {
+            for (int column = left; column < right; ++column) {
+                float& value = values_[row * grid_.columns + column];
+                value =
+                    std::min(value, std::sqrt(SquaredDistanceToSegment(PositionOf(column, row), from, to)) - radius);
+            }
         }
-    }
+    });
 }
 
 void DistanceField::NegateInside(const Shape& shape) {
+    // The first sample past each place where the outline crosses a row. Sorted, they pair up around the inside.
     std::vector<int> crossings;
-    for (int row = 0; row < grid_.rows; ++row) {
-        crossings.clear();
-        shape.ForEachSegment([&](Vec2 from, Vec2 to) {
+    shape.ForEachSegment([&](Vec2 from, Vec2 to) {
+        const int end = std::min(RowFrom(std::max(from.y, to.y), grid_) + 1, grid_.rows);
+        for (int row = std::max(RowFrom(std::min(from.y, to.y), grid_) - 1, 0); row < end; ++row) {
             if (float x; CrossesLevel(from, to, PositionOf(0, row).y, x)) {
-                crossings.push_back(SampleFrom(x - grid_.origin.x, grid_.step, grid_.columns));
+                crossings.push_back(row * grid_.columns + ColumnFrom(x, grid_));
             }
-        });
-        std::ranges::sort(crossings);
-        for (size_t i = 1; i < crossings.size(); i += 2) {
-            for (int column = crossings[i - 1]; column < crossings[i]; ++column)
-                values_[row * grid_.columns + column] *= -1;
         }
+    });
+    std::ranges::sort(crossings);
+    for (size_t i = 1; i < crossings.size(); i += 2) {
+        for (int sample = crossings[i - 1]; sample < crossings[i]; ++sample) values_[sample] = -values_[sample];
     }
 }
 

@@ -46,7 +46,8 @@ public:
 private:
     DistanceField(const Grid& grid, const Shape& shape);
 
-    void MeasureSegment(Vec2 from, Vec2 to, float range);
+    /// Adds the track of a round pen along a shape, as far as `reach` from it.
+    void AddStroke(const Shape& shape, float radius, float reach);
     void NegateInside(const Shape& shape);
 
     Grid grid_;

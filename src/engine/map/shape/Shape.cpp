@@ -8,7 +8,7 @@ namespace vask {
 namespace {
 
 constexpr float kFarAway = 1e6f;
-constexpr float kCurveStep = 20;  ///< Length of the straight pieces that stand for a curve.
+constexpr float kCurveStep = 13;  ///< Length of the straight pieces that stand for a curve.
 constexpr int kLeastCurvePieces = 6;
 
 /// The point at `t` of the cubic that leaves `from` and reaches `to` with the given velocities.
