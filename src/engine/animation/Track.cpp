@@ -5,18 +5,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/WorldLabel.h"
+#include "engine/ui/Image.h"
 
 namespace vask {
 namespace {
 
 Sprite* SpriteOf(SceneObject& object) {
     if (auto* renderer = object.Get<SpriteRenderer>()) return &renderer->sprite;
+    if (auto* image = object.Get<Image>()) return &image->sprite;
     return nullptr;
 }
 
 Color* ColorOf(SceneObject& object) {
     if (auto* renderer = object.Get<SpriteRenderer>()) return &renderer->color;
     if (auto* label = object.Get<WorldLabel>()) return &label->color;
+    if (auto* graphic = object.Get<Graphic>()) return &graphic->color;
     return nullptr;
 }
 

@@ -50,16 +50,6 @@ public:
     std::vector<Target> all;
 };
 
-bool HasPath(const SceneObject& object, std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return object.name == path;
-    if (object.name != path.substr(slash + 1)) return false;
-    for (const SceneObject* above = object.parent(); above; above = above->parent()) {
-        if (HasPath(*above, path.substr(0, slash))) return true;
-    }
-    return false;
-}
-
 /// Why none of the controls at `path` is among those in view.
 Error ExplainAbsence(std::string_view path) {
     bool exists = false;
@@ -74,6 +64,16 @@ Error ExplainAbsence(std::string_view path) {
 }
 
 }  // namespace
+
+bool HasPath(const SceneObject& object, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object.name == path;
+    if (object.name != path.substr(slash + 1)) return false;
+    for (const SceneObject* above = object.parent(); above; above = above->parent()) {
+        if (HasPath(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
 
 std::vector<Pressable> ListPressables() {
     const Targets targets;

@@ -13,6 +13,7 @@
 namespace vask {
 
 class Graphic;
+class SceneObject;
 
 /// A control on which a tap at `position` lands right now.
 struct Pressable {
@@ -23,7 +24,10 @@ struct Pressable {
 /// In drawing order.
 std::vector<Pressable> ListPressables();
 
-/// The first pressable control on an object called "name", or "ancestor/name" with any objects between the two.
+/// Whether the object is "name", or "ancestor/name" with any objects between the two.
+bool HasPath(const SceneObject& object, std::string_view path);
+
+/// The first pressable control on an object with that path.
 /// The error says why there is none: missing, hidden, disabled, scrolled out of view or covered.
 Result<Pressable> FindPressable(std::string_view path);
 

@@ -1,0 +1,61 @@
+#include "playtest/Commands.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Application.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace vask {
+namespace {
+
+struct Command {
+    CommandSyntax syntax;
+    Status (*run)(Driver& driver, const std::string& argument);
+};
+
+Status RunScriptFile(Driver& driver, const std::string& file) {
+    if (file == "-") return RunScript(driver, std::cin, std::cout);
+    std::ifstream script(file);
+    const Status ran = RunScript(driver, script, std::cout);
+    return !ran || script.eof() ? ran : Fail("{}: cannot be read", file);
+}
+
+const Command kCommands[] = {
+    {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, RunScriptFile},
+};
+
+Status Play(const ApplicationConfig& config, const Command& command, const std::string& argument) {
+    Application application(config);
+    if (Status started = application.Start(); !started) return started;
+    Driver driver(application);
+    const Status ran = command.run(driver, argument);
+    const Status quit = driver.Quit();
+    return ran ? quit : ran;
+}
+
+}  // namespace
+
+std::vector<CommandSyntax> ListCommands() {
+    std::vector<CommandSyntax> list;
+    for (const Command& command : kCommands) list.push_back(command.syntax);
+    return list;
+}
+
+Status RunCommand(const Options& options) {
+    Result<ApplicationConfig> config = Configure(options.game);
+    if (!config) return config.error();
+    config->engine.seed = options.seed;
+
+    LogCapture log;  // Also hears starting up and shutting down, which no driver sees.
+    for (const Command& command : kCommands) {
+        if (command.syntax.name != options.command) continue;
+        if (Status played = Play(*config, command, options.argument); !played) return played;
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        return errors.empty() ? Status() : Fail("the game logged an error: {}", errors.front());
+    }
+    return Fail("no such command: {}", options.command);
+}
+
+}  // namespace vask

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Fields.h"
+
+namespace vask {
+
+/// What a player can see and press at one moment.
+struct GameState {
+    struct HeroState {
+        float x = 0;
+        float y = 0;
+
+        FIELDS(x, y)
+    };
+
+    struct ButtonState {
+        std::string name;
+        float x = 0;
+        float y = 0;
+
+        FIELDS(name, x, y)
+    };
+
+    std::string scene;
+    std::optional<HeroState> hero;
+    std::vector<ButtonState> buttons;
+    std::vector<std::string> texts;
+
+    FIELDS(scene, hero, buttons, texts)
+};
+
+GameState ObserveGame();
+
+}  // namespace vask
