@@ -93,6 +93,8 @@ public:
     Placement PlaceChild(const Placement& own, Box& child);
 
 protected:
+    /// Widgets that were switched off while it was hidden could not say so.
+    void OnEnable() override { isCollected_ = false; }
     void OnChildrenChanged() override;
 
 private:
