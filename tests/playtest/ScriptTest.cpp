@@ -26,6 +26,7 @@ protected:
              "children": [)" + rows +
                                    R"(]},
             {"name": "off", "Box": {"anchor": "bottom", "width": 720, "height": 100}, "Button": {"isInteractable": false}},
+            {"name": "field", "Box": {"anchor": "left", "width": 200}, "TextInput": {}},
             {"name": "note", "Box": {"anchor": "center"}, "Label": {"text": "<color=yellow>Hello</color>"}}]})";
         sheet = Stage::Get().scene().Adopt(*BuildObjects(*ExpandTree(*Json::Parse(layout), "test")));
         for (Button* button : sheet->GetAllBelow<Button>()) {
@@ -43,13 +44,13 @@ TEST_F(ScriptTest, TapsDragAListToTheirWidgetAndClickNothingElse) {
 }
 
 TEST_F(ScriptTest, StateListsWhatCanBeSeenAndPressed) {
-    ASSERT_TRUE(Play("state"));
+    ASSERT_TRUE(Play("tap field\n type two words\n state"));
     GameState state;
     ASSERT_TRUE(FromJsonText(printed, state, UnknownFields::Reject));
     EXPECT_EQ(state.scene, ActiveSceneName());
-    ASSERT_EQ(state.buttons.size(), 5u);
+    ASSERT_EQ(state.buttons.size(), 6u);
     EXPECT_EQ(state.buttons[4].name, "row4");
-    EXPECT_THAT(state.texts, testing::Contains("Hello"));
+    EXPECT_THAT(state.texts, testing::IsSupersetOf({"Hello", "two words"}));
 }
 
 TEST_F(ScriptTest, AFailedStepEndsTheScriptAndSaysWhy) {

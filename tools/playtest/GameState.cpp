@@ -1,19 +1,45 @@
 #include "playtest/GameState.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/WorldLabel.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
 
 namespace vask {
+namespace {
+
+void AddWorldTexts(std::vector<std::string>& texts) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Rect view = camera->projection().VisibleArea();
+    for (const WorldLabel* label : Stage::Get().FindAll<WorldLabel>()) {
+        if (label->isRunning() && label->Bounds().Overlaps(view)) texts.push_back(label->PlainText());
+    }
+}
+
+void AddWidgetTexts(std::vector<std::string>& texts) {
+    Ui::Get().ForEachVisibleBox([&](Box& box, const Placement& placement) {
+        if (placement.tint.a <= 0) return;
+        for (const Ref<Widget>& widget : box.widgets()) {
+            if (auto* label = dynamic_cast<Label*>(widget.get())) texts.push_back(label->PlainText());
+            if (auto* field = dynamic_cast<TextInput*>(widget.get())) texts.push_back(field->ShownText());
+        }
+    });
+}
+
+}  // namespace
 
 GameState ObserveGame() {
     GameState state{.scene = ActiveSceneName()};
     if (const SceneObject* hero = FindWithTag("Hero")) state.hero = {hero->position().x, hero->position().y};
     for (const auto& [name, position] : ListPressables()) state.buttons.push_back({name, position.x, position.y});
-    ForEachVisibleGraphic([&](Graphic& graphic, const Placement&) {
-        auto* label = dynamic_cast<Label*>(&graphic);
-        if (label && !label->PlainText().empty()) state.texts.push_back(label->PlainText());
-    });
+    AddWorldTexts(state.texts);
+    AddWidgetTexts(state.texts);
+    std::erase(state.texts, "");
     return state;
 }
 
