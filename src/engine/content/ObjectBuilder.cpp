@@ -78,14 +78,16 @@ private:
 
     void AddComponent(const ComponentType& type, const Json& node, const Json& fields, SceneObject& object) {
         const ComponentType* companion = ComponentRegistry::Get().Find(type.companion);
-        if (companion && !HasComponent(object, *companion)) AddComponent(*companion, node, node[type.companion], object);
+        if (companion && !HasComponent(object, *companion))
+            AddComponent(*companion, node, node[type.companion], object);
 
         openPending_.push_back(pending_.size());
         pending_.push_back({&object.Attach(type.create()), &type, &node, &fields});
     }
 
     bool HasComponent(const SceneObject& object, const ComponentType& type) const {
-        for (auto entry = pending_.rbegin(); entry != pending_.rend() && &entry->component->object() == &object; ++entry) {
+        for (auto entry = pending_.rbegin(); entry != pending_.rend() && &entry->component->object() == &object;
+             ++entry) {
             if (entry->type == &type) return true;
         }
         return false;
