@@ -110,6 +110,9 @@ void PostEvent(const SDL_Event& event) {
             return input.TypeText(event.text.text);
         case SDL_TEXTEDITING:
             return input.Post({.kind = Kind::Composition, .text = event.edit.text});
+        case SDL_TEXTEDITING_EXT:
+            input.Post({.kind = Kind::Composition, .text = event.editExt.text ? event.editExt.text : ""});
+            return SDL_free(event.editExt.text);
         case SDL_WINDOWEVENT:
             return PostWindowChange(event.window);
         case SDL_APP_WILLENTERBACKGROUND:

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::u32string_view kNeverFirst =
     U"、。，．・：；？！‼⁉ー～〜…‥）〕］｝〉》」』】’”％々ゝゞヽヾ"
-    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ｡｣､･ｰﾞﾟ,.:;?!)]}%";
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮ｡｣､･ｰﾞﾟ,.:;?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（〔［｛〈《「『【‘“￥＄｢([{$";
 
 bool Contains(std::u32string_view set, char32_t code) {

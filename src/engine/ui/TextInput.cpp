@@ -50,7 +50,11 @@ void TextInput::Unfocus() {
 }
 
 void TextInput::Submit() {
+    // What the player sees in the field is what they mean, whether or not the input method has confirmed it.
+    const size_t lengthBefore = editor_.characters().size();
+    editor_.Insert(EncodeUtf8(composition_), characterLimit);
     Unfocus();
+    if (editor_.characters().size() != lengthBefore) onChange.Emit();
     onSubmit.Emit();
 }
 

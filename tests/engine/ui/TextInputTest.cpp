@@ -66,6 +66,10 @@ TEST_F(TextInputTest, ACompositionShowsButCountsOnlyOnceConfirmed) {
 
     Type("勇者");
     EXPECT_EQ(field->ShownText(), "勇者");
+
+    Post({.kind = InputEvent::Kind::Composition, .text = "さま"});
+    Tap({500, 500});
+    EXPECT_EQ(field->text(), "勇者さま") << "leaving the field confirms it";
 }
 
 TEST_F(TextInputTest, EnterOrATouchElsewhereSubmitsAndHidingOnlyClosesTheKeyboard) {

@@ -61,6 +61,8 @@ Window::~Window() {
 Result<SDL_Renderer*> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Otherwise a composition of more than ten kana arrives in pieces, each of which would replace the one before.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     isVideoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!isVideoStarted_) return Fail("cannot open a window: {}", SDL_GetError());
 
