@@ -1,33 +1,21 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "base/text/Url.h"
 
 namespace vask {
-
-/// One field of a form or a query, not yet encoded.
-struct FormField {
-    std::string name;
-    std::string value;
-
-    bool operator==(const FormField&) const = default;
-};
-
-using Form = std::vector<FormField>;
-
-/// "name=value&name=value" with everything but letters, digits and "-._~" percent-encoded.
-std::string EncodeForm(const Form& form);
 
 enum class HttpMethod { Get, Post };
 
 struct HttpRequest {
     /// The fields of `query` are encoded onto the end of the address.
-    static HttpRequest Get(std::string url, const Form& query = {});
-    static HttpRequest Post(std::string url, Form form);
+    static HttpRequest Get(std::string url, const FormFields& query = {});
+    static HttpRequest Post(std::string url, FormFields form);
 
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    Form form;  ///< The body of a POST.
+    FormFields form;  ///< The body of a POST.
 };
 
 enum class HttpResult {

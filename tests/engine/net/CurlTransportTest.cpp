@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(CurlTransportTest, FieldsReachATrustedServerUnchanged) {
-    const Form form{{"first", "1"}, {"a&b", "勇者 +/=%&"}};
+    const FormFields form{{"first", "1"}, {"a&b", "勇者 +/=%&"}};
     const HttpResponse posted = Exchange(HttpRequest::Post(Url("/echo"), form));
     EXPECT_TRUE(posted.isSuccess()) << posted.error;
     EXPECT_EQ(posted.text, "POST勇者 +/=%&");
