@@ -34,7 +34,11 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
-    if (!states.empty()) Enter(states.front(), 0);
+    if (std::exchange(isChosenEarly_, false) && state_) {
+        ShowPose();
+    } else if (!states.empty()) {
+        Enter(states.front(), 0);
+    }
     Animators::Get().Add(*this);
 }
 
@@ -61,6 +65,7 @@ void Animator::Enter(AnimationState& state, float time) {
     state_ = &state;
     time_ = time;
     isHolding_ = false;
+    isChosenEarly_ = object().isShown() && isEnabled() && !isRunning();
     ++entries_;
     nextEvent_ = 0;
     while (nextEvent_ < state.events.size() && state.events[nextEvent_].time < time) ++nextEvent_;

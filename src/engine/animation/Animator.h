@@ -70,6 +70,7 @@ private:
     size_t nextEvent_ = 0;
     unsigned entries_ = 0;  ///< Tells that an event has started a state.
     bool isHolding_ = false;
+    bool isChosenEarly_ = false;  ///< By a hook that came before `OnEnable` as the object was being shown.
     bool isListed_ = false;
 };
 

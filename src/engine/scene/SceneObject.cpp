@@ -54,10 +54,15 @@ void SceneObject::SetParent(SceneObject& newParent) {
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {
-    SceneObject& parent = *parent_;
-    std::unique_ptr<SceneObject> self = Detach();
-    parent.children_.insert(parent.children_.begin() + std::min(index, parent.children_.size()), std::move(self));
-    parent_ = &parent;
+    Children& siblings = parent_->children_;
+    const auto from = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    const auto to = siblings.begin() + std::min(index, siblings.size() - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+    parent_->AnnounceChildrenChanged();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -137,8 +142,9 @@ void SceneObject::MarkShown(std::vector<Component*>& affected) {
 void SceneObject::AnnounceChildrenChanged() {
     if (!isAwake_) return;
     ++Stage::Get().structureVersion_;
-    for (const auto& component : components_) {
-        if (component->isCreated_) component->OnChildrenChanged();
+    // By index, since a hook may add components.
+    for (size_t i = 0, count = components_.size(); i < count; ++i) {
+        if (components_[i]->isCreated_) components_[i]->OnChildrenChanged();
     }
 }
 

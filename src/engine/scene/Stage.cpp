@@ -80,11 +80,16 @@ void Stage::Doom(SceneObject& object) {
 
 void Stage::DestroyDoomed() {
     while (!doomed_.empty()) {
-        const std::vector<Ref<SceneObject>> batch = std::exchange(doomed_, {});
+        std::vector<Ref<SceneObject>> batch = std::exchange(doomed_, {});
+        std::erase(batch, Ref<SceneObject>());
         for (const Ref<SceneObject>& object : batch) object->Hide();
         for (const Ref<SceneObject>& object : batch) {
             for (Component* component : object->GetAllBelow<Component>()) {
-                if (std::exchange(component->isCreated_, false)) component->OnDestroy();
+                if (!std::exchange(component->isCreated_, false)) continue;
+                // A hook may have shown the object again, which leaves its other components running.
+                component->RefreshRunning();
+                component->OnDestroy();
+                component->StopRoutines();
             }
         }
         // A routine's locals may still point at its component, so routines go first.
@@ -92,7 +97,6 @@ void Stage::DestroyDoomed() {
         for (const Ref<SceneObject>& object : batch) {
             if (object && object->parent_) object->Detach();
         }
-        std::erase(doomed_, Ref<SceneObject>());
     }
 }
 

@@ -101,5 +101,20 @@ TEST_F(AnimatorTest, MistakesInContentAreNamed) {
     }
 }
 
+TEST_F(AnimatorTest, KeepsAStateChosenWhileItsObjectIsBeingShown) {
+    struct Chooser : Component {
+        void OnEnable() override { object().Get<Animator>()->Play("second"); }
+    };
+    SceneObject& shown = Stage::Get().scene().AddChild("shown");
+    shown.Hide();
+    shown.Add<Chooser>();
+    Animator& late = shown.Add<Animator>();
+    late.states.resize(2);
+    late.states[1].name = "second";
+
+    shown.Show();
+    EXPECT_EQ(late.stateName(), "second");
+}
+
 }  // namespace
 }  // namespace vask

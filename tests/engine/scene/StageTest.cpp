@@ -53,6 +53,21 @@ protected:
     }
 };
 
+TEST_F(StageTest, AnObjectThatShowsItselfAgainWhileItIsDestroyedStopsRunning) {
+    struct Stubborn : Component {
+        void OnDisable() override { object().Show(); }
+    };
+    SceneObject& object = Stage::Get().scene().AddChild("a");
+    object.Add<Stubborn>();
+    object.Add<Reporter>();
+    StepFrames();
+
+    Destroy(object);
+    TakeJournal();
+    StepFrames(2);
+    EXPECT_THAT(TakeJournal(), testing::EndsWith("a.late a.disable a.destroy "));
+}
+
 TEST_F(StageTest, HooksComeInFrameOrder) {
     assets.Write("scenes/One.json", R"({"children": [
         {"name": "a", "Reporter": {}},
@@ -73,7 +88,8 @@ TEST_F(StageTest, HooksComeInFrameOrder) {
 }
 
 TEST_F(StageTest, TheFirstServiceOutlivesItsSceneAndLaterCopiesGo) {
-    assets.Write("scenes/One.json", R"({"children": [{"name": "keeper", "tag": "Kept", "Keeper": {}}, {"name": "rock"}]})");
+    assets.Write("scenes/One.json",
+                 R"({"children": [{"name": "keeper", "tag": "Kept", "Keeper": {}}, {"name": "rock"}]})");
     Tracked listener;
     Stage::Get().sceneUnloaded.Connect(&listener, [](const std::string& name) { *journal += name + ".unloaded "; });
     Enter("One");
@@ -106,7 +122,8 @@ TEST_F(StageTest, ABrokenSceneLeavesTheOldOneStanding) {
 
 TEST_F(StageTest, PositionsPassThroughTurnedAndScaledParents) {
     SceneObject& child = *Build(R"({"position": [10, 0], "rotation": 90, "scale": 2,
-                                    "children": [{"name": "child", "position": [1, 0]}]})").Find("child");
+                                    "children": [{"name": "child", "position": [1, 0]}]})")
+                              .Find("child");
     EXPECT_LT(Distance(child.position(), {10, 2}), 1e-5f);
     child.SetPosition({4, 0});
     EXPECT_LT(Distance(child.localPosition, {0, 3}), 1e-5f);
