@@ -1,0 +1,17 @@
+#include "model/persistence/JsonCompressor.h"
+
+#include "base/codec/Base64.h"
+#include "base/codec/Gzip.h"
+
+namespace vask::JsonCompressor {
+
+std::string CompressJson(std::string_view json) {
+    return EncodeBase64(Gzip(json));
+}
+
+Result<std::string> DecompressJson(std::string_view compressedBase64) {
+    const Result<std::string> packed = DecodeBase64(compressedBase64);
+    return packed ? Gunzip(*packed) : packed;
+}
+
+}  // namespace vask::JsonCompressor

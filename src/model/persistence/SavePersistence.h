@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "base/store/FileStore.h"
+#include "engine/scene/Routine.h"
+#include "model/persistence/SaveCacheManager.h"
+#include "model/persistence/SaveFiles.h"
+
+namespace vask {
+
+struct SaveData;
+
+/// Holds the live save and keeps it on the device; the game reaches it through `SaveData::Instance` and
+/// `SaveData::Save`. Make it before the engine, so that objects can use the save until the last is destroyed.
+class SavePersistence : public Service<SavePersistence>, public Tracked {
+public:
+    explicit SavePersistence(std::string folder, Disk& disk = SystemDisk());
+    ~SavePersistence();
+
+    /// Prepares the files, and from now on leaves no write waiting when the engine quits or goes to the background.
+    void Start();
+
+    /// Loaded on first use: the main save, or else the backup, or else a new one.
+    SaveData& data();
+    FileStore& store() { return store_; }
+
+    /// Writes at once, or within a second when the last write was less than a second ago.
+    void Save();
+
+    /// A failure is also logged and raises `writeFailed`.
+    Status SaveImmediate();
+
+    Signal<> aboutToWrite;  ///< The moment to set the current slot's `saveTimeStamp`.
+    Signal<const Error&> writeFailed;
+
+private:
+    void LoadCall();
+    void WriteAndCoolDown();
+    Routine WriteAfterCooldown();
+    bool IsCoolingDown() const;
+    void SetLeaving(bool isLeaving);
+
+    FileStore store_;
+    SaveFiles files_{store_};
+    SaveCacheManager cache_{store_, files_};
+    std::unique_ptr<SaveData> data_;
+
+    double cooldownUntil_ = 0;
+    RoutineHandle pendingWrite_;
+    bool hasUnwrittenChanges_ = false;  ///< A write is deferred, or the last one failed.
+    bool isLeaving_ = false;            ///< No further frame can be counted on, so nothing is deferred.
+};
+
+}  // namespace vask
