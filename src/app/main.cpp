@@ -4,17 +4,20 @@
 #include "app/Application.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/render/Display.h"
+#include "engine/system/ErrorBox.h"
 #include "engine/system/WebBrowser.h"
 
 namespace vask {
 namespace {
+
+constexpr char kTitle[] = "Vaskholm";
 
 /// Runs the game on this machine's window, speakers and browser.
 Status Play(const GameOptions& options) {
     Result<ApplicationConfig> config = Configure(options);
     if (!config) return config.error();
 
-    config->engine.display.title = "Vaskholm";
+    config->engine.display.title = kTitle;
     config->engine.seed = std::random_device()();
     config->engine.audioOutput = std::make_shared<MixerOutput>();
     config->engine.webBrowser = std::make_shared<DesktopBrowser>();
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
     if (options.exitCode) return *options.exitCode;
 
     const vask::Status played = vask::Play(options.game);
-    if (!played) vask::LogError("{}", played.error().message);
-    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (played) return EXIT_SUCCESS;
+
+    // A player who started the game from an icon never sees standard error.
+    vask::LogError("{}", played.error().message);
+    vask::ShowErrorBox(vask::kTitle, played.error().message);
+    return EXIT_FAILURE;
 }

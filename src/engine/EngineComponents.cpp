@@ -12,6 +12,7 @@
 #include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
+#include "engine/scene/DebugObject.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/ui/WidgetComponents.h"
 
@@ -27,6 +28,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<WorldBar>("WorldBar");
     registry.Add<WorldLabel>("WorldLabel");
     registry.Add<Ground>("Ground");
+    registry.Add<DebugObject>("DebugObject");
     registry.Add<Animator>("Animator");
     registry.Add<Body>("Body");
     registry.Add<Collider>("Collider");

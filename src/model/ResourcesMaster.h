@@ -7,13 +7,13 @@
 
 #include "base/Result.h"
 #include "base/Service.h"
-#include "model/table/AccessoryTable.h"
-#include "model/table/EnemyTable.h"
-#include "model/table/MagicTable.h"
-#include "model/table/MapNameTable.h"
-#include "model/table/SoubiTable.h"
-#include "model/table/SozaiTable.h"
-#include "model/table/UseItemTable.h"
+#include "model/table/AccessoryData.h"
+#include "model/table/EnemyCharacter.h"
+#include "model/table/MagicData.h"
+#include "model/table/MapNameData.h"
+#include "model/table/SoubiData.h"
+#include "model/table/SozaiData.h"
+#include "model/table/UseItemData.h"
 
 namespace vask {
 
