@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/Fields.h"
 
@@ -21,7 +21,7 @@ struct EnemySaveData {
     int64_t petExp = 0;  ///< Experience as older saves hold it.
     double petExpM = 0;
     int petExpE = 0;
-    std::vector<int> seedRateList = std::vector<int>(8);  ///< The seven stats, then movement.
+    std::array<int, 8> seedRateList{};  ///< The seven stats, then movement.
 
     FIELDS(deathCount, getCount, isRock, beforeDeathTime, bigDeathCount, sengiCount, petExp, petExpM, petExpE,
            seedRateList)

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vask {
+
+struct SaveSlot;
+
+/// Prepares the installation and the slot in play, each only if it is new, so call it whenever a slot is entered.
+/// It writes the id file; the save itself waits for the next `SaveData::Save`.
+void FirstInit();
+
+/// Gives a slot that was never played its records, starting equipment and presets.
+void PrepareSlot(SaveSlot& slot);
+
+}  // namespace vask
