@@ -1,5 +1,6 @@
 #include "cook/Cook.h"
 
+#include "cook/CsvEncryptor.h"
 #include "cook/Fonts.h"
 #include "cook/Sources.h"
 #include "cook/sound/Effects.h"
@@ -32,6 +33,7 @@ Plan PlanAssets(const fs::path& content) {
     PlanSprites(plan, content / "art");
     PlanEffects(plan, content / "sound");
     PlanTunes(plan, content / "sound");
+    CsvEncryptor::EncryptCsvFiles(plan, content);
     PlanCopies(plan, content);
     plan.AddCopy("fonts/main.otf", kMainFontFile);
     plan.AddCopy("fonts/fallback.ttf", kFallbackFontFile);

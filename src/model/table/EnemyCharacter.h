@@ -12,7 +12,7 @@
 
 namespace vask {
 
-class BattleStatus;
+struct BattleStatus;
 struct PetBattleUnitData;
 
 /// One species, met as an enemy and kept as a pet.

@@ -67,7 +67,7 @@ struct SoubiData {
     SoubiStatusList GetStatusList(int saveNum) const;
     /// The bonuses one upgrade later, leaving the gold level out.
     SoubiStatusList GetStatusListPlusOne(int saveNum) const;
-    SoubiStatusList GetStatusListAt(int64_t plusAmount, int64_t goldLevel) const;
+    SoubiStatusList GetStatusListAt(int64_t plusAmount, int goldLevel) const;
 
     int64_t GetGoldKyokaCost(int nowGoldLevel) const;
     std::array<KyokaSozai, 5> GetKyokaSozaiList() const;
