@@ -10,7 +10,7 @@ const std::string& LocalizedCache::Get(const std::string& japanese, const std::s
 }
 
 void LocalizedCache::Choose(const std::string& japanese, const std::string& english) const {
-    text_ = LocalizationManager::IsJapanese() ? japanese : english;
+    text_ = LocalizationManager::Choose(japanese, english);
 }
 
 Sprite SpriteCache::Get(std::string_view folder, std::string_view name) const {
