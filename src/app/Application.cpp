@@ -22,6 +22,7 @@ Status Application::Start() {
     settings_ = *std::move(settings);
     if (!config_.serverAddress.empty()) settings_.serverAddress = config_.serverAddress;
 
+    persistence_.Start();
     LoadScene(kFirstScene);
     Step();
     return ActiveSceneName() == kFirstScene ? Status() : Fail("the scene \"{}\" did not load", kFirstScene);

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "base/Result.h"
 #include "engine/Engine.h"
+#include "model/persistence/SavePersistence.h"
 
 namespace vask {
 
@@ -14,6 +15,9 @@ namespace vask {
 class Application {
 public:
     explicit Application(ApplicationConfig config);
+
+    /// Quits, if the game has not, so that no save is left unwritten.
+    ~Application() { engine_.Quit(); }
 
     /// Reads the settings and loads the first scene.
     Status Start();
@@ -30,6 +34,7 @@ public:
 private:
     ApplicationConfig config_;
     Settings settings_;
+    SavePersistence persistence_{config_.saveFolder};
     Engine engine_;
 };
 

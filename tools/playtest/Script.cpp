@@ -7,6 +7,7 @@
 #include "base/json/JsonWriter.h"
 #include "base/text/ParseNumber.h"
 #include "base/text/Strings.h"
+#include "model/save/SaveData.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 
@@ -45,6 +46,7 @@ constexpr ScriptStep kSteps[] = {
     {"type TEXT", [](Call& call) { return call.driver.Type(call.text); }},
     {"goto SCENE", [](Call& call) { return call.driver.GoTo(call.text); }},
     {"shot FILE", [](Call& call) { return call.driver.Screenshot(call.text); }},
+    {"save", [](Call& call) { return Print(call, SaveData::GetJson()); }},
     {"state", [](Call& call) { return Print(call, ToJson(ObserveGame())); }},
 };
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Fields.h"
 #include "base/Signal.h"
@@ -60,6 +62,13 @@ struct SaveData {
 
     /// Writes the live save, at most once a second; a call that comes sooner is carried by one deferred write.
     static void Save();
+
+    /// The live save as JSON, and as the compressed text that the server keeps.
+    static std::string GetJson();
+    static std::string GetAllSaveData();
+
+    /// A separate save from the server's text; a failure is logged and gives none.
+    static std::optional<SaveData> CreateFromServerSaveData(std::string_view compressed);
 
     /// The slot in play of the live save. Of any other save, ask `slotInPlay`.
     static SaveSlot& GetNowSaveSlot() { return Instance().slotInPlay(); }
