@@ -3,6 +3,7 @@
 #include "base/json/JsonReader.h"
 #include "base/json/JsonWriter.h"
 #include "model/save/SaveData.h"
+#include "model/save/SaveRepair.h"
 
 namespace vask {
 
@@ -13,6 +14,7 @@ std::string WriteSave(const SaveData& save) {
 Result<SaveData> ReadSave(std::string_view json) {
     SaveData save;
     if (const Status read = FromJsonText(json, save, UnknownFields::Ignore); !read) return read.error();
+    RepairSave(save);
     return save;
 }
 
