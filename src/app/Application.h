@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ApplicationConfig.h"
 #include "app/Settings.h"
 #include "base/Result.h"
 #include "engine/Engine.h"
+#include "model/ResourcesMaster.h"
 #include "model/persistence/SavePersistence.h"
+#include "model/table/CsvDecryptor.h"
 
 namespace vask {
 
@@ -19,7 +22,7 @@ public:
     /// Quits, if the game has not, so that no save is left unwritten.
     ~Application() { engine_.Quit(); }
 
-    /// Reads the settings and loads the first scene.
+    /// Reads the settings and the tables, and loads the first scene.
     Status Start();
 
     /// One frame of the target length, at once: the clock of tests and tools.
@@ -32,7 +35,11 @@ public:
     const std::string& saveFolder() const { return config_.saveFolder; }
 
 private:
+    Status LoadTables();
+
     ApplicationConfig config_;
+    ResourcesMaster resources_;
+    std::optional<CsvDecryptor> decryptor_;  ///< From when the settings have given its key.
     Settings settings_;
     SavePersistence persistence_{config_.saveFolder};
     Engine engine_;

@@ -4,6 +4,7 @@
 
 #include "base/Fields.h"
 #include "base/Result.h"
+#include "model/utility/StringEncryptor.h"
 
 namespace vask {
 
@@ -23,8 +24,9 @@ struct Settings {
     std::string tableKey;       ///< The key of the enciphered tables: 32 ASCII characters.
     std::string serverAddress;  ///< Empty for the built-in server.
     WebAddresses webAddresses;
+    StringEncryptor stringEncryptor;
 
-    FIELDS(tableKey, serverAddress, webAddresses)
+    FIELDS(tableKey, serverAddress, webAddresses, stringEncryptor)
 
     /// Reads them from the assets.
     static Result<Settings> Load();
