@@ -17,7 +17,7 @@ void EnemySaveData::MigratePetExpToHugeIfNeeded() {
 }
 
 void EnemySaveData::Sengi() {
-    StartAgain(ToInt32(std::min<int64_t>(int64_t{sengiCount} + 1, ResourcesMaster::Get().GetSengiMaxAmount())));
+    StartAgain(ToInt32(std::min<int64_t>(int64_t{sengiCount} + 1, ResourcesMaster::GetSengiMaxAmount())));
 }
 
 void EnemySaveData::DecSengi() {

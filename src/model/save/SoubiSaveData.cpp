@@ -20,7 +20,7 @@ std::string SoubiSaveData::GetGoldLevelAmountText() const {
 }
 
 bool SoubiSaveData::IsMax() const {
-    return plusAmount >= ResourcesMaster::Get().GetSoubiPlusMaxAmount();
+    return plusAmount >= ResourcesMaster::GetSoubiPlusMaxAmount();
 }
 
 bool SoubiSaveData::IsGoldKyokaMax() const {

@@ -40,7 +40,7 @@ SozaiSaveData SozaiSaveData::Clone() const {
 
 // Never negative, so that a holding above its cap is left as it is.
 int SozaiSaveData::RoomLeft() const {
-    const int64_t cap = ResourcesMaster::Get().GetSozaiMaxAmount(saveNumber);
+    const int64_t cap = ResourcesMaster::GetSozaiMaxAmount(saveNumber);
     return std::max(ToInt32(cap - haveAmount), 0);
 }
 
