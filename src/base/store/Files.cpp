@@ -18,6 +18,8 @@ Result<std::string> ReadFile(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return Fail("{}: {}", path, std::strerror(errno));
     std::string bytes;
+    std::error_code hasNoSize;
+    if (const auto expected = std::filesystem::file_size(path, hasNoSize); !hasNoSize) bytes.reserve(expected);
     char block[16 * 1024];
     while (const size_t size = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, size);
     if (std::ferror(file.get())) return Fail("{}: {}", path, std::strerror(errno));
