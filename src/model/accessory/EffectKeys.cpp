@@ -21,6 +21,11 @@ std::optional<Enum> FindKey(std::span<const std::string_view> keys, std::string_
 
 }  // namespace
 
+size_t FindKeySeparator(std::string_view effect) {
+    const size_t colon = effect.find(':');
+    return colon != effect.npos ? colon : effect.find('=');
+}
+
 std::string_view StatKeyFor(StatusType stat) {
     return kStatKeys[IndexOf(stat)];
 }

@@ -13,6 +13,9 @@ inline constexpr std::string_view kMovKey = "MOV";
 inline constexpr std::string_view kMultSuffix = "_MULT";
 inline constexpr std::string_view kFinalSuffix = "_FINAL";
 
+/// Where the key of an effect ends: at its first ':', or without one at its first '='. `npos` when it has neither.
+size_t FindKeySeparator(std::string_view effect);
+
 std::string_view StatKeyFor(StatusType stat);
 std::string_view MiscKeyFor(MiscEffect effect);
 

@@ -52,8 +52,7 @@ public:
 
 private:
     void ReadToken(std::string_view text) {
-        size_t separator = text.find(':');
-        if (separator == text.npos) separator = text.find('=');
+        const size_t separator = FindKeySeparator(text);
         if (separator == text.npos || separator == 0) return Warn("No separator in token \"{}\"", text);
 
         const Token token{text, Trim(text.substr(0, separator)), Trim(text.substr(separator + 1))};

@@ -5,13 +5,10 @@
 
 #include "base/text/ParseNumber.h"
 #include "base/text/Strings.h"
+#include "model/accessory/EffectKeys.h"
 
 namespace vask {
 namespace {
-
-constexpr std::string_view kStatKeys[] = {"VIT", "SPD", "ATK", "INT", "DEF", "M_DEF", "LUK", "MOV"};
-constexpr std::string_view kMiscKeys[] = {"EXP_GAIN",   "DROP_RATE",     "CAPTURE_RATE",  "REGEN_HEAL",   "REGEN_RATE",
-                                          "REGEN_TICK", "SP_REGEN_HEAL", "SP_REGEN_RATE", "SP_REGEN_TICK"};
 
 /// The two halves of "Lv=30_DEF:7".
 struct GatedParam {
@@ -48,13 +45,12 @@ std::vector<std::string> UnlockedParams(std::string_view csvParams, int level) {
 
 /// Empty for an effect without a separator.
 std::string_view KeyOf(std::string_view param) {
-    size_t separator = param.find(':');
-    if (separator == param.npos) separator = param.find('=');
+    const size_t separator = FindKeySeparator(param);
     return separator == param.npos ? std::string_view() : param.substr(0, separator);
 }
 
 std::string_view WithoutSuffix(std::string_view key) {
-    for (const std::string_view suffix : {"_MULT", "_FINAL"}) {
+    for (const std::string_view suffix : {kMultSuffix, kFinalSuffix}) {
         if (key.ends_with(suffix)) return key.substr(0, key.size() - suffix.size());
     }
     return key;
@@ -95,10 +91,9 @@ PetParamsParser::StatusIconFlags PetParamsParser::BuildStatusIconFlags(std::stri
 int PetParamsParser::GetStatusIconIndexFromKey(std::string_view key) {
     const std::string upper = ToUpper(Trim(key));
     const std::string_view name = WithoutSuffix(upper);
-    if (const auto stat = std::ranges::find(kStatKeys, name); stat != std::end(kStatKeys)) {
-        return static_cast<int>(stat - std::begin(kStatKeys));
-    }
-    return std::ranges::find(kMiscKeys, name) != std::end(kMiscKeys) ? kMiscIcon : kNoIcon;
+    if (const auto stat = StatForKey(name)) return static_cast<int>(*stat);
+    if (name == kMovKey) return kMovIcon;
+    return MiscEffectForKey(name) ? kMiscIcon : kNoIcon;
 }
 
 }  // namespace vask

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "base/text/FormatText.h"
 #include "base/text/Strings.h"
+#include "model/LocalizationManager.h"
 #include "model/accessory/AccessoryEffectRegistry.h"
 #include "model/pet/PetParamsParser.h"
 
@@ -20,7 +20,7 @@ std::vector<std::string> PetSkillUnlockAnnouncer::BuildUnlockMessages(std::strin
     for (const auto& [level, params] : learntByLevel) {
         const std::string effects =
             AccessoryEffectRegistry::BuildDisplayTextFromParams(Join(params, "; "), displayScaleLevel);
-        messages.push_back(FormatText("Lv.{0} {1} を覚えた", level, effects));
+        messages.push_back(LocalizationManager::GetCommon("petSkillLearnt", level, effects));
     }
     return messages;
 }

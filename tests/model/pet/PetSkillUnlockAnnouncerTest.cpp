@@ -1,7 +1,7 @@
 #include "model/pet/PetSkillUnlockAnnouncer.h"
 
+#include "engine/text/StringTables.h"
 #include "model/ModelTest.h"
-#include "model/accessory/AccessoryEffectRegistry.h"
 
 namespace vask {
 namespace {
@@ -10,11 +10,15 @@ using PetSkillUnlockAnnouncerTest = ModelTest;
 
 TEST_F(PetSkillUnlockAnnouncerTest, AnnouncesEachLevelPassedOnceLowestFirst) {
     const std::string_view column = "Lv=12_MOV:1, Lv=10_ATK:5, Lv=9_VIT:1, Lv=10_DEF:7, Lv=13_LUK:1";
-    const std::vector<std::string> expected = {
-        "Lv.10 " + AccessoryEffectRegistry::BuildDisplayTextFromParams("ATK:5; DEF:7", 11) + " を覚えた",
-        "Lv.12 " + AccessoryEffectRegistry::BuildDisplayTextFromParams("MOV:1", 11) + " を覚えた",
-    };
-    EXPECT_EQ(PetSkillUnlockAnnouncer::BuildUnlockMessages(column, 9, 12, 11), expected);
+    assets.Write("texts/common/pet-skills.json",
+                 R"({"petSkillLearnt": {"ja": "Lv.{0} {1} を覚えた", "en": "Lv.{0} Learnt {1}"}})");
+
+    StringTables::Get().SetLanguage("ja");
+    EXPECT_THAT(PetSkillUnlockAnnouncer::BuildUnlockMessages(column, 9, 12, 11),
+                testing::ElementsAre("Lv.10 ATK+10・DEF+14 を覚えた", "Lv.12 MOV+1 を覚えた"));
+    StringTables::Get().SetLanguage("en");
+    EXPECT_THAT(PetSkillUnlockAnnouncer::BuildUnlockMessages(column, 11, 12, 1),
+                testing::ElementsAre("Lv.12 Learnt MOV+1"));
     EXPECT_TRUE(PetSkillUnlockAnnouncer::BuildUnlockMessages(column, 12, 9, 1).empty());
 }
 
