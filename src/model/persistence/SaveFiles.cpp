@@ -4,6 +4,8 @@ namespace vask {
 
 bool SaveFiles::LoadCall(const Reader& read) {
     const bool isLoaded = TryLoadFromFile(kMain, read) || TryLoadFromFile(kBackup, read);
+    // A backup that was not needed is checked too, or the next write would replace a damaged one unseen.
+    if (store_.HasFile(kBackup) && !store_.HasKey(kBackup, kKey)) unreadable_.insert(kBackup);
     if (const Status moved = SetAsideUnreadable(); !moved) LogWarning("{}", moved.error().message);
     return isLoaded;
 }

@@ -126,6 +126,14 @@ TEST_F(SavePersistenceTest, ADamagedSaveGivesWayToTheBackupAndIsKept) {
     EXPECT_EQ(folder.Read(kMain + ".1.broken"), damages[0]);
 }
 
+TEST_F(SavePersistenceTest, ADamagedBackupIsKeptEvenWhenTheSaveIsSound) {
+    ASSERT_TRUE(Write(1));
+    folder.Write(kBackup, "backup");
+    EXPECT_EQ(VersionAtNextStart(), 1);
+    ASSERT_TRUE(Write(2));
+    EXPECT_EQ(folder.Read(kBackup + ".broken"), "backup");
+}
+
 TEST_F(SavePersistenceTest, FilesThatCouldNotBeSetAsideAtOnceAreStillNotOverwritten) {
     folder.Write(kMain, "main");
     folder.Write(kBackup, "backup");
