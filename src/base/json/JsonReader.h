@@ -40,6 +40,13 @@ public:
         if (failed()) PrependToPath(step);
     }
 
+    /// Reads an item of a list. Outside content, a null in place of a record is an empty entry and mentions no field.
+    template <class T>
+    void ReadItem(size_t index, const Json& json, T& value) {
+        const bool isEmptyEntry = HasFields<T> && json.IsNull() && !rejectsUnknownFields();
+        if (!isEmptyEntry) Read(index, json, value);
+    }
+
     bool rejectsUnknownFields() const { return unknownFields_ == UnknownFields::Reject; }
 
 private:
@@ -104,7 +111,7 @@ void ReadJson(JsonReader& reader, const Json& json, std::vector<T>& values) {
     if (!reader.Expect(json.IsArray(), "a list")) return;
     values.clear();
     values.resize(json.items().size());
-    for (size_t i = 0; i < values.size(); ++i) reader.Read(i, json.items()[i], values[i]);
+    for (size_t i = 0; i < values.size(); ++i) reader.ReadItem(i, json.items()[i], values[i]);
 }
 
 /// Content must give every item; elsewhere missing items keep their values and spare ones are passed over.
@@ -115,7 +122,7 @@ void ReadJson(JsonReader& reader, const Json& json, std::array<T, Size>& values)
     if (reader.rejectsUnknownFields() && items.size() != Size) {
         return reader.Fail(fmt::format("expected {} items, not {}", Size, items.size()));
     }
-    for (size_t i = 0; i < Size && i < items.size(); ++i) reader.Read(i, items[i], values[i]);
+    for (size_t i = 0; i < Size && i < items.size(); ++i) reader.ReadItem(i, items[i], values[i]);
 }
 
 template <HasFields T>

@@ -24,7 +24,7 @@ public:
     friend void ReadJson(auto& reader, const auto& json, GrowingList& records) {
         if (!reader.Expect(json.IsArray(), "a list")) return;
         records.assign(json.items().size(), Record{});
-        for (size_t i = 0; i < records.size(); ++i) reader.Read(i, json.items()[i], records[i]);
+        for (size_t i = 0; i < records.size(); ++i) reader.ReadItem(i, json.items()[i], records[i]);
     }
 };
 

@@ -91,5 +91,12 @@ TEST(SaveFormat, NumbersComeBackExactlyAndListsKeepTheirLength) {
     EXPECT_EQ(read.enemySaveDataList.size(), slot.enemySaveDataList.size());
 }
 
+TEST(SaveFormat, ANullThatIsNoEmptyEntryIsDamage) {
+    for (const char* text : {"null", R"({"heroSaveData":null})", R"({"shortCutList":[null]})"}) {
+        SaveSlot slot;
+        EXPECT_FALSE(FromJsonText(text, slot, UnknownFields::Ignore)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace vask

@@ -36,6 +36,23 @@ TEST_F(SaveRepairTest, AStoredSaveWithShortListsAndWildNumbersCanBePlayed) {
     EXPECT_THAT(CurrentPreset().setAcceList, ElementsAre(-1, 1, -1, -1, -1));
 }
 
+TEST_F(SaveRepairTest, AnEmptyEntryInAListOfRecordsIsANewRecord) {
+    ASSERT_TRUE(SaveFiles(persistence->store()).Write(R"({"loginSlotNum": 1, "saveSlots": [null, {
+        "isFirstInited": true, "sozaiDataList": [null, null, {"haveAmount": 5}], "questSaveDatas": [null],
+        "heroSaveData": {"soubiPresets": [null]}
+    }, null]})"));
+    Relaunch();
+
+    ASSERT_EQ(SaveData::Instance().loginSlotNum, 1);
+    EXPECT_FALSE(SaveData::Instance().saveSlots[0].isFirstInited);
+    const SaveSlot& slot = CurrentSlot();
+    EXPECT_EQ(slot.sozaiDataList[1].saveNumber, 1);
+    EXPECT_EQ(slot.sozaiDataList[2].haveAmount, 5);
+    ASSERT_EQ(slot.questSaveDatas.size(), 1u);
+    EXPECT_EQ(slot.questSaveDatas[0].tartgetEnemyNum, -1);
+    EXPECT_EQ(CurrentPreset().presetName, "preset");
+}
+
 TEST_F(SaveRepairTest, WhatTheTablesLackIsTakenOffButAnEmptyTableJudgesNothing) {
     AddRows(resources.enemyTable, 10);
     CurrentPreset().setPetList = {9, 10, -1, -1, -1};
