@@ -49,7 +49,7 @@ struct EnemyCharacter {
     int Exp = 0;
     int Gold = 0;
     std::string DropList;  ///< Material numbers joined by "_", the main drop first.
-    float DropRate = 0;    ///< From 0 to 1.
+    float DropRate = 0;    ///< In percent.
     float PetRate = 0;     ///< Capture chance in percent.
 
     FIELDS(SaveNumber, Release, Sort, OverKillSozai, Name, Name_en, ImagePass, MonsterRank, FirstExpAmount, IsMugenEnd,
