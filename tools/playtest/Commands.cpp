@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "playtest/audit/Audit.h"
 
 namespace vask {
 namespace {
@@ -24,6 +25,7 @@ Status RunScriptFile(Driver& driver, const std::string& file) {
 
 const Command kCommands[] = {
     {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, RunScriptFile},
+    {{"audit", "", "Checks all content"}, [](Driver&, const std::string&) { return RunAudit(); }},
 };
 
 Status Play(const ApplicationConfig& config, const Command& command, const std::string& argument) {

@@ -79,7 +79,7 @@ CookReport RunPlan(const Plan& plan, const fs::path& assets) {
     if (tasks.empty() && report.removed == 0) return report;
 
     // Recorded first, so that an interrupted run leaves nothing that passes for finished.
-    for (const Task& task : tasks) ledger[task.job->output()] = kUnfinished;
+    for (const Task& task : tasks) ledger[task.job->output()] = std::string(kUnfinished);
     if (const Status written = WriteLedger(assets, ledger); !written) return {.errors = {written.error()}};
 
     RunInParallel(tasks, assets);

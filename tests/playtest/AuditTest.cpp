@@ -1,0 +1,40 @@
+#include "playtest/audit/Audit.h"
+
+#include "model/ResourcesMaster.h"
+#include "support/GameTest.h"
+
+namespace vask {
+namespace {
+
+using testing::HasSubstr;
+
+class AuditTest : public GameTest {};
+
+TEST_F(AuditTest, TheShippedContentIsSound) {
+    const Status audited = RunAudit();
+    EXPECT_TRUE(audited) << audited.error().message;
+}
+
+TEST_F(AuditTest, ListsEachKindOfFaultInTheTables) {
+    ResourcesMaster& tables = ResourcesMaster::Get();
+    tables.enemyTable.All[0].SaveNumber = 7;
+    tables.enemyTable.All[1].DropList = "0_9999";
+    tables.enemyTable.All[2].Params = "Lv=5_NONSENSE";
+    tables.enemyTable.All[3].DropList = "2";
+    tables.sozaiTable.All[2].Release = 0;
+    tables.soubiTable.All[1].ImagePass = "nothing";
+    tables.magicTable.All[0].Disc_en = "";
+    tables.useItemTable.All[0].Name = "\U0001F600";
+
+    const Status audited = RunAudit();
+    ASSERT_FALSE(audited);
+    for (const char* fault :
+         {"species 0: its SaveNumber is 7", "species 1: material 9999 is not released", "species 2: [Accessory][Warn]",
+          "species 3: material 2 is not released", "equipment 1: no sprite SoubiImage/nothing",
+          "magic 0 description: no English text", "item 0 name: no font has"}) {
+        EXPECT_THAT(audited.error().message, HasSubstr(fault));
+    }
+}
+
+}  // namespace
+}  // namespace vask
