@@ -2,10 +2,16 @@
 
 #include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
+#include "online/OnlineComponents.h"
+#include "shell/ShellComponents.h"
+#include "title/TitleComponents.h"
 
 namespace vask {
 
 void RegisterAppComponents(ComponentRegistry& registry) {
+    RegisterTitleComponents(registry);
+    RegisterOnlineComponents(registry);
+    RegisterShellComponents(registry);
     registry.Add<Stroller>("Stroller");
 }
 

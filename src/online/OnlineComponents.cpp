@@ -1,0 +1,11 @@
+#include "online/OnlineComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace vask {
+
+void RegisterOnlineComponents([[maybe_unused]] ComponentRegistry& registry) {
+    // One line a class.
+}
+
+}  // namespace vask
