@@ -1,9 +1,9 @@
 // The members of `SaveData` that lead to the device or to the server's text.
 
-#include "model/persistence/JsonCompressor.h"
 #include "model/persistence/SaveJson.h"
 #include "model/persistence/SavePersistence.h"
 #include "model/save/SaveData.h"
+#include "protocol/JsonCompressor.h"
 
 namespace vask {
 

@@ -1,9 +1,9 @@
 #include "model/persistence/SavePersistence.h"
 
 #include "engine/input/Input.h"
-#include "model/persistence/JsonCompressor.h"
 #include "model/persistence/SaveID.h"
 #include "model/save/SaveData.h"
+#include "protocol/JsonCompressor.h"
 #include "support/EngineTest.h"
 #include "support/FailingDisk.h"
 

@@ -1,4 +1,4 @@
-#include "model/persistence/JsonCompressor.h"
+#include "protocol/JsonCompressor.h"
 
 #include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
