@@ -8,7 +8,7 @@
 #include "engine/net/HttpMessages.h"
 #include "engine/scene/Component.h"
 #include "online/ServerResult.h"
-#include "protocol/Records.h"
+#include "protocol/ServerRecords.h"
 
 namespace vask {
 
