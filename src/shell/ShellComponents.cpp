@@ -1,11 +1,12 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "shell/TabBar.h"
 
 namespace vask {
 
-void RegisterShellComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line a class.
+void RegisterShellComponents(ComponentRegistry& registry) {
+    registry.Add<TabBar>("TabBar");
 }
 
 }  // namespace vask
