@@ -21,6 +21,7 @@ void AddCommands(CLI::App& parser, std::span<const CommandSyntax> commands, Opti
     for (const CommandSyntax& syntax : commands) {
         CLI::App& command = *parser.add_subcommand(syntax.name, syntax.help);
         if (!syntax.argument.empty()) command.add_option(syntax.argument, options.argument)->required();
+        if (syntax.isFiltered) command.add_option("--only", options.only, "Leaves out names without this text");
         command.callback([&options, &syntax] { options.command = syntax.name; });
     }
 }

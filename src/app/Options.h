@@ -20,6 +20,7 @@ struct CommandSyntax {
     std::string name;
     std::string argument;
     std::string help;
+    bool isFiltered = false;  ///< It also takes `--only TEXT`.
 };
 
 struct Options {
@@ -30,6 +31,7 @@ struct Options {
     uint64_t seed = 1;
     std::string command;
     std::string argument;
+    std::string only;
 };
 
 /// Reads a command line. A tool that lists commands must be given one of them, and also takes `--seed`.

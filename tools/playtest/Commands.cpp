@@ -7,13 +7,14 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/audit/Audit.h"
+#include "playtest/gallery/Gallery.h"
 
 namespace vask {
 namespace {
 
 struct Command {
     CommandSyntax syntax;
-    Status (*run)(Driver& driver, const std::string& argument);
+    Status (*run)(const ApplicationConfig& config, const Options& options);
 };
 
 Status RunScriptFile(Driver& driver, const std::string& file) {
@@ -23,19 +24,30 @@ Status RunScriptFile(Driver& driver, const std::string& file) {
     return !ran || script.eof() ? ran : Fail("{}: cannot be read", file);
 }
 
-const Command kCommands[] = {
-    {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, RunScriptFile},
-    {{"audit", "", "Checks all content"}, [](Driver&, const std::string&) { return RunAudit(); }},
-};
-
-Status Play(const ApplicationConfig& config, const Command& command, const std::string& argument) {
+/// Makes a command of what needs one run of the game.
+template <Status (*play)(Driver& driver, const std::string& argument)>
+Status InOneRun(const ApplicationConfig& config, const Options& options) {
     Application application(config);
     if (Status started = application.Start(); !started) return started;
     Driver driver(application);
-    const Status ran = command.run(driver, argument);
+    const Status ran = play(driver, options.argument);
     const Status quit = driver.Quit();
     return ran ? quit : ran;
 }
+
+Status AuditContent(Driver&, const std::string&) {
+    return RunAudit();
+}
+
+Status ShootGallery(const ApplicationConfig& config, const Options& options) {
+    return RunGallery(config, options.argument, options.only);
+}
+
+const Command kCommands[] = {
+    {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, InOneRun<RunScriptFile>},
+    {{"audit", "", "Checks all content"}, InOneRun<AuditContent>},
+    {{"gallery", "DIR", "Writes a picture of every screen and map, and checks that the texts fit", true}, ShootGallery},
+};
 
 }  // namespace
 
@@ -53,7 +65,7 @@ Status RunCommand(const Options& options) {
     LogCapture log;  // Also hears starting up and shutting down, which no driver sees.
     for (const Command& command : kCommands) {
         if (command.syntax.name != options.command) continue;
-        if (Status played = Play(*config, command, options.argument); !played) return played;
+        if (Status played = command.run(*config, options); !played) return played;
         const std::vector<std::string> errors = log.Take(LogLevel::Error);
         return errors.empty() ? Status() : Fail("the game logged an error: {}", errors.front());
     }

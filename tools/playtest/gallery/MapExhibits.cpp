@@ -1,0 +1,15 @@
+#include "engine/Scenes.h"
+#include "engine/content/Assets.h"
+#include "playtest/gallery/Exhibit.h"
+
+namespace vask {
+
+Exhibits MapExhibits() {
+    Exhibits maps;
+    for (const std::string& name : Scenes::Get().Names()) {
+        if (Assets::Get().Has("maps/" + name + ".tmj")) maps.push_back({"map-" + name, BySteps("goto " + name)});
+    }
+    return maps;
+}
+
+}  // namespace vask

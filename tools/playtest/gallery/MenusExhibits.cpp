@@ -1,0 +1,9 @@
+#include "playtest/gallery/Exhibit.h"
+
+namespace vask {
+
+Exhibits MenusExhibits() {
+    return {};
+}
+
+}  // namespace vask

@@ -1,0 +1,9 @@
+#include "playtest/gallery/Exhibit.h"
+
+namespace vask {
+
+Exhibits ShellExhibits() {
+    return {};
+}
+
+}  // namespace vask
