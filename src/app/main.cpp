@@ -18,6 +18,7 @@ Status Play(const GameOptions& options) {
     if (!config) return config.error();
 
     config->engine.display.title = kTitle;
+    config->engine.display.icon = "Title/icon";
     config->engine.seed = std::random_device()();
     config->engine.audioOutput = std::make_shared<MixerOutput>();
     config->engine.webBrowser = std::make_shared<DesktopBrowser>();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/Panel.h"
+
+namespace vask {
+
+/// The terms of use.
+class KiyakuPanel : public Panel {
+public:
+    void PanelInit() override;
+    void SelfClose() override;
+};
+
+}  // namespace vask
