@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "app/StartUp.h"
 #include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
 #include "online/OnlineComponents.h"
@@ -12,6 +13,7 @@ void RegisterAppComponents(ComponentRegistry& registry) {
     RegisterTitleComponents(registry);
     RegisterOnlineComponents(registry);
     RegisterShellComponents(registry);
+    registry.Add<StartUp>("StartUp");
     registry.Add<Stroller>("Stroller");
 }
 

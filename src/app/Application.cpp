@@ -3,13 +3,13 @@
 #include "app/AppComponents.h"
 #include "engine/Scenes.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
-#include "model/accessory/AccessoryEffectRegistry.h"
 
 namespace vask {
 namespace {
 
-constexpr char kFirstScene[] = "Home";
+constexpr char kServices[] = "templates/Services";
 
 }  // namespace
 
@@ -22,26 +22,14 @@ Status Application::Start() {
     if (!settings) return settings.error();
     settings_ = *std::move(settings);
     if (!config_.serverAddress.empty()) settings_.serverAddress = config_.serverAddress;
-    if (Status loaded = LoadTables(); !loaded) return loaded;
+    decryptor_.emplace(settings_.tableKey);
 
     persistence_.Start();
+    if (!InstantiateObject({kServices}, Stage::Get().kept())) return Fail("{}.json did not load", kServices);
+    const char* kFirstScene = Scenes::Get().Has("Title") ? "Title" : "Load";
     LoadScene(kFirstScene);
     Step();
     return ActiveSceneName() == kFirstScene ? Status() : Fail("the scene \"{}\" did not load", kFirstScene);
-}
-
-Status Application::LoadTables() {
-    decryptor_.emplace(settings_.tableKey);
-    if (Status loaded = resources_.soubiTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.accessoryTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.enemyTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.sozaiTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.useItemTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.magicTable.Load(); !loaded) return loaded;
-    if (Status loaded = resources_.mapNameTable.Load(); !loaded) return loaded;
-    AccessoryEffectRegistry::BuildFrom(resources_.accessoryTable);
-    resources_.isLoaded = true;
-    return {};
 }
 
 }  // namespace vask

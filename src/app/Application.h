@@ -5,6 +5,7 @@
 
 #include "app/ApplicationConfig.h"
 #include "app/Settings.h"
+#include "app/Wiring.h"
 #include "base/Result.h"
 #include "engine/Engine.h"
 #include "model/ResourcesMaster.h"
@@ -22,7 +23,7 @@ public:
     /// Quits, if the game has not, so that no save is left unwritten.
     ~Application() { engine_.Quit(); }
 
-    /// Reads the settings and the tables, and loads the first scene.
+    /// Reads the settings, makes the long-lived services and shows the title.
     Status Start();
 
     /// One frame of the target length, at once: the clock of tests and tools.
@@ -35,14 +36,13 @@ public:
     const std::string& saveFolder() const { return config_.saveFolder; }
 
 private:
-    Status LoadTables();
-
     ApplicationConfig config_;
     ResourcesMaster resources_;
     std::optional<CsvDecryptor> decryptor_;  ///< From when the settings have given its key.
     Settings settings_;
     SavePersistence persistence_{config_.saveFolder};
     Engine engine_;
+    Wiring wiring_;
 };
 
 }  // namespace vask

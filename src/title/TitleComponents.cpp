@@ -1,11 +1,12 @@
 #include "title/TitleComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "title/load/LoadMaster.h"
 
 namespace vask {
 
-void RegisterTitleComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line a class.
+void RegisterTitleComponents(ComponentRegistry& registry) {
+    registry.Add<LoadMaster>("LoadMaster");
 }
 
 }  // namespace vask

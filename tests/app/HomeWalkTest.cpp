@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(HomeWalkTest, ADragWalksTheFigureUntilTheCottageStopsIt) {
-    ASSERT_TRUE(Play("until Home"));
+    ASSERT_TRUE(LogIn());
     const Vec2 cottage = NearestCottage();
     for (int i = 0; i < 100 && HeroPosition().x > cottage.x; ++i) ASSERT_TRUE(Play("stick -1 0 0.05"));
     ASSERT_NEAR(HeroPosition().x, cottage.x, 1);
@@ -41,7 +41,8 @@ TEST_F(HomeWalkTest, ADragWalksTheFigureUntilTheCottageStopsIt) {
 TEST_F(HomeWalkTest, TheSameScriptGivesTheSameScreenshotAfterARestart) {
     const auto shoot = [&](std::string_view steps) {
         EXPECT_TRUE(Restart());
-        EXPECT_TRUE(Play(fmt::format("until Home\n{}\nshot {}", steps, (saves.path() / "shot.png").string())));
+        EXPECT_TRUE(LogIn());
+        EXPECT_TRUE(Play(fmt::format("{}\nshot {}", steps, (saves.path() / "shot.png").string())));
         return saves.Read("shot.png");
     };
     const std::string first = shoot("stick 1 0.3 0.7");

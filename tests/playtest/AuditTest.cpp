@@ -1,5 +1,6 @@
 #include "playtest/audit/Audit.h"
 
+#include "app/StartUp.h"
 #include "model/ResourcesMaster.h"
 #include "support/GameTest.h"
 
@@ -16,6 +17,7 @@ TEST_F(AuditTest, TheShippedContentIsSound) {
 }
 
 TEST_F(AuditTest, ListsEachKindOfFaultInTheTables) {
+    ASSERT_TRUE(StartUp::LoadTablesAtOnce());
     ResourcesMaster& tables = ResourcesMaster::Get();
     tables.enemyTable.All[0].SaveNumber = 7;
     tables.enemyTable.All[1].DropList = "0_9999";

@@ -17,6 +17,7 @@ class ScriptTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        ASSERT_TRUE(LogIn());
         std::string rows;
         for (int i = 0; i < 30; ++i) {
             rows += fmt::format(R"({}{{"name": "row{}", "Box": {{"height": 100}}, "Button": {{}}}})", i ? "," : "", i);

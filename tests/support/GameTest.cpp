@@ -2,6 +2,10 @@
 
 #include <sstream>
 
+#include "model/save/FirstInit.h"
+#include "model/save/SaveData.h"
+#include "model/save/SaveUpgrade.h"
+#include "playtest/Login.h"
 #include "playtest/Script.h"
 
 namespace vask {
@@ -27,6 +31,24 @@ testing::AssertionResult GameTest::Restart() {
     application.emplace(config);
     driver.emplace(*application);
     return Succeeded(application->Start());
+}
+
+testing::AssertionResult GameTest::RestartWithSave(const std::function<void(SaveData&)>& edit) {
+    if (testing::AssertionResult started = Restart(); !started) return started;
+    SaveData& save = SaveData::Instance();
+    save = {};
+    FirstInit();
+    save.slotInPlay().isLogin = true;
+    save.slotInPlay().isPrologueFinished = true;
+    save.slotInPlay().heroSaveData.attributeNum = 0;
+    UpgradeSave(save, 28, ResourcesMaster::GetMaxHeroLevel());
+    if (edit) edit(save);
+    const Status written = SavePersistence::Get().SaveImmediate();
+    return written ? Restart() : Succeeded(written);
+}
+
+testing::AssertionResult GameTest::LogIn(int slot) {
+    return Succeeded(EnterSlot(*driver, slot));
 }
 
 testing::AssertionResult GameTest::Play(std::string_view script) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@
 
 namespace vask {
 
+struct SaveData;
+
 /// A test of the whole game, on the real assets and an empty save folder, played as the playtest tool plays it.
-/// A logged error fails the test unless the test takes it from `log`.
+/// It begins on the title. A logged error fails the test unless the test takes it from `log`.
 class GameTest : public testing::Test {
 protected:
     GameTest();
@@ -23,6 +26,13 @@ protected:
 
     /// Quits the game, if it runs, and starts it again with `config`.
     testing::AssertionResult Restart();
+
+    /// Restarts on a save in which the player has consented and finished the prologue of the first slot, and which
+    /// `edit` has then changed. The tables are not loaded yet while it does.
+    testing::AssertionResult RestartWithSave(const std::function<void(SaveData&)>& edit = {});
+
+    /// From the title into the slot's first scene, without the title's screens. `Play("login 0")` goes by touch.
+    testing::AssertionResult LogIn(int slot = 0);
 
     /// Runs the lines of a playtest script: `ASSERT_TRUE(Play("tap start\n until Home"));`
     testing::AssertionResult Play(std::string_view script);

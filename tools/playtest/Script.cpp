@@ -10,6 +10,7 @@
 #include "model/save/SaveData.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
+#include "playtest/Login.h"
 
 namespace vask {
 namespace {
@@ -36,6 +37,7 @@ Status Print(Call& call, const std::string& line) {
 }
 
 constexpr ScriptStep kSteps[] = {
+    {"login SLOT", [](Call& call) { return LogIn(call.driver, ParseInt(call.text).value_or(-1)); }},
     {"wait SECONDS", [](Call& call) { return call.driver.Wait(call.numbers[0]); }},
     {"until SCENE", [](Call& call) { return call.driver.WaitForScene(call.text); }},
     {"tap WIDGET", [](Call& call) { return call.driver.Tap(call.text); }},

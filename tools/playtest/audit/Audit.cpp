@@ -1,10 +1,16 @@
 #include "playtest/audit/Audit.h"
 
+#include "app/StartUp.h"
 #include "base/text/Strings.h"
+#include "model/ResourcesMaster.h"
 
 namespace vask {
 
 Status RunAudit() {
+    if (!ResourcesMaster::Get().isLoaded) {
+        if (Status loaded = StartUp::LoadTablesAtOnce(); !loaded) return loaded;
+    }
+
     Findings findings;
     AuditTables(findings);
     AuditTexts(findings);

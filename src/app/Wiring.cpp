@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace vask {
+
+Wiring::Wiring() {}
+
+}  // namespace vask
