@@ -8,6 +8,7 @@
 #include "engine/net/HttpMessages.h"
 #include "engine/scene/Component.h"
 #include "online/ServerResult.h"
+#include "protocol/Endpoints.h"
 #include "protocol/ServerRecords.h"
 
 namespace vask {
@@ -24,7 +25,7 @@ public:
     template <class Answer>
     using Fetched = Callback<ServerResult, const Answer*>;
 
-    static constexpr int VERSION_CODE = 28;
+    static constexpr int VERSION_CODE = kProtocolVersion;
 
     /// What `GetTimeData` reports in place of a time.
     static constexpr int64_t kTimeUnknown = 0;

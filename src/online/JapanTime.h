@@ -4,6 +4,9 @@
 
 namespace vask {
 
+/// The last second of the year 9999 in Japan.
+constexpr int64_t kLatestUnixTime = 253'402'268'399;
+
 /// A date and time of day at UTC+9. Months and days count from 1.
 struct JapanTime {
     int year = 0;
