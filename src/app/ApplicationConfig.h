@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/WallClock.h"
 #include "base/Result.h"
 #include "engine/EngineConfig.h"
 
@@ -13,10 +14,13 @@ struct ApplicationConfig {
     EngineConfig engine;
     std::string saveFolder;
     std::string serverAddress;  ///< Replaces that of the settings, unless empty.
+
+    /// The built-in server tells this time, and the game's clock takes it from there at login.
+    WallClock wallClock = SimulatedWallClock();
 };
 
 /// Takes what the options leave open from this machine, and finds the assets beside the program's folder.
-/// The result has no sound or browser, and a fixed seed.
+/// The result has no sound or browser, a fixed seed and a simulated clock.
 Result<ApplicationConfig> Configure(const GameOptions& options);
 
 }  // namespace vask

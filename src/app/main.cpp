@@ -20,6 +20,7 @@ Status Play(const GameOptions& options) {
     config->engine.display.title = kTitle;
     config->engine.display.icon = "Title/icon";
     config->engine.seed = std::random_device()();
+    config->wallClock = SystemWallClock();
     config->engine.audioOutput = std::make_shared<MixerOutput>();
     config->engine.webBrowser = std::make_shared<DesktopBrowser>();
 

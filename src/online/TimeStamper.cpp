@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
+#include "model/persistence/SavePersistence.h"
 #include "model/save/Current.h"
 #include "model/save/DailyReset.h"
 #include "online/BackendMaster.h"
@@ -27,7 +28,7 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
 }  // namespace
 
 void TimeStamper::OnCreate() {
-    BecomeInstance(Instance, *this);
+    if (BecomeInstance(Instance, *this)) SavePersistence::Get().aboutToWrite.Connect(this, &TimeStamper::StampSave);
 }
 
 void TimeStamper::OnUpdate() {
@@ -51,6 +52,7 @@ void TimeStamper::TimeGetCallback(int64_t time) {
         SetServerTime(time);
         CountLogin();
     }
+    hasLoggedIn_ = true;
     totalPlayTimer = 0;  // What is left was played in another slot.
     ++SaveData::Instance().allDataPlayCount;
     loggedIn.Emit();
@@ -90,7 +92,8 @@ int64_t TimeStamper::GetNextAddDayTime() {
 }
 
 void TimeStamper::StampSave() {
-    CurrentSlot().saveTimeStamp = GetNowTime();
+    // Until a login the time is unknown, and a slot would be listed as saved in 1970.
+    if (hasLoggedIn_) CurrentSlot().saveTimeStamp = GetNowTime();
 }
 
 std::string TimeStamper::ToJapaneseString(int64_t unixTimestamp) {

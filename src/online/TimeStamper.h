@@ -32,9 +32,6 @@ public:
     /// Seconds until that is due.
     int64_t GetNextAddDayTime();
 
-    /// Notes the time in the slot in play; for just before the save is written.
-    void StampSave();
-
     /// "1970年1月1日 9時0分0秒"
     static std::string ToJapaneseString(int64_t unixTimestamp);
     /// "January 1, 1970 9:00:00 AM (JST)"
@@ -47,10 +44,12 @@ private:
 
     void SetServerTime(int64_t time);
     void CountLogin();
+    void StampSave();
 
     int64_t serverTime = 0;    ///< 0 until the first login.
     double fetchedAt_ = 0;     ///< The engine's real time when `serverTime` was true.
     float totalPlayTimer = 0;  ///< Play that the slot's record does not hold yet.
+    bool hasLoggedIn_ = false;
 };
 
 }  // namespace vask
