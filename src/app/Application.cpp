@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppComponents.h"
+#include "app/ServerLink.h"
 #include "engine/Scenes.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Template.h"
@@ -13,7 +14,8 @@ constexpr char kServices[] = "templates/Services";
 
 }  // namespace
 
-Application::Application(ApplicationConfig config) : config_(std::move(config)), engine_(config_.engine) {
+Application::Application(ApplicationConfig config)
+    : config_(std::move(config)), engine_(ServerLink::InsertInto(config_)) {
     RegisterAppComponents(ComponentRegistry::Get());
 }
 
@@ -22,6 +24,7 @@ Status Application::Start() {
     if (!settings) return settings.error();
     settings_ = *std::move(settings);
     if (!config_.serverAddress.empty()) settings_.serverAddress = config_.serverAddress;
+    serverAddress_.Set(settings_.serverAddress);
     decryptor_.emplace(settings_.tableKey);
 
     persistence_.Start();

@@ -11,6 +11,7 @@
 #include "model/ResourcesMaster.h"
 #include "model/persistence/SavePersistence.h"
 #include "model/table/CsvDecryptor.h"
+#include "online/ServerAddress.h"
 
 namespace vask {
 
@@ -40,6 +41,7 @@ private:
     ResourcesMaster resources_;
     std::optional<CsvDecryptor> decryptor_;  ///< From when the settings have given its key.
     Settings settings_;
+    ServerAddress serverAddress_;
     SavePersistence persistence_{config_.saveFolder};
     Engine engine_;
     Wiring wiring_;
