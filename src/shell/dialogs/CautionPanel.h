@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/Panel.h"
+
+namespace vask {
+
+class Label;
+
+/// A box with one short notice.
+class CautionPanel : public Panel {
+public:
+    Ref<Label> cautionText;
+
+    FIELDS(cautionText)
+
+    /// A notice that is still open is replaced.
+    void PanelInit(std::string_view str);
+    void SelfClose() override;
+
+private:
+    using Panel::PanelInit;
+};
+
+}  // namespace vask

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/Panel.h"
+
+namespace vask {
+
+class Label;
+
+/// The help box. It makes no sound and does not stop the game.
+class HatenaPanel : public Panel {
+public:
+    Ref<Label> hatenaText;
+
+    FIELDS(hatenaText)
+
+    void PanelInit(std::string_view moji);
+    void SelfClose() override;
+
+private:
+    using Panel::PanelInit;
+};
+
+}  // namespace vask

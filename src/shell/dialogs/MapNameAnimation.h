@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace vask {
+
+class Box;
+class Label;
+
+/// The banner that names a map on arrival. It drops in whenever it is shown, and fades by itself.
+class MapNameAnimation : public Component {
+public:
+    Ref<Label> mapNameText;
+    Ref<Box> banner;
+
+    FIELDS(mapNameText, banner)
+
+    void PanelInit(std::string_view mapName);
+    void PanelEnable();
+    void SelfClose();
+
+private:
+    Tween anim;
+};
+
+}  // namespace vask

@@ -1,0 +1,26 @@
+#include "shell/dialogs/WarningPanel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/Current.h"
+
+namespace vask {
+
+namespace {
+
+constexpr float kReadingSeconds = 5;
+
+}  // namespace
+
+void WarningPanel::PressButton() {
+    SaveGame();
+    Destroy(object());
+}
+
+void WarningPanel::OnEnable() {
+    button->SetInteractable(false);
+    CancelCalls();
+    CallAfter(kReadingSeconds, [this] { button->SetInteractable(true); });
+}
+
+}  // namespace vask

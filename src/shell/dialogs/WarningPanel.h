@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vask {
+
+class Button;
+
+/// A warning that must be read: its button, which saves and removes it, wakes only after a while.
+class WarningPanel : public Component {
+public:
+    Ref<Button> button;
+
+    FIELDS(button)
+    OPERATIONS(PressButton)
+
+    void PressButton();
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace vask

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Panel.h"
+
+namespace vask {
+
+/// The two answers to the question in the message window. The back key closes it without an answer.
+class YesNoPanel : public Panel {
+public:
+    static constexpr int kNo = 0;
+    static constexpr int kYes = 1;
+
+    OPERATIONS(PressYes, PressNo, SelfClose)
+
+    /// The callback gets `kYes` or `kNo`. It may ask a further question, which keeps the box open.
+    void PanelInit(Callback<int> callback);
+    void PressYes() { Answer(kYes); }
+    void PressNo() { Answer(kNo); }
+    void SelfClose() override;
+
+private:
+    using Panel::PanelInit;
+
+    void Answer(int answer);
+
+    Callback<int> action;
+    bool isAwaitingAnswer_ = false;
+};
+
+}  // namespace vask

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/toasts/Toast.h"
+
+namespace vask {
+
+class Frame;
+
+/// One slot of the pick-up toasts, at the left edge.
+class GetContent : public Toast {
+public:
+    Ref<Frame> bg;
+
+    DERIVED_FIELDS(Toast, bg)
+
+    void ContentInit(const StockData& sd);
+};
+
+}  // namespace vask
