@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Panel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 
@@ -15,7 +15,6 @@ public:
 
     /// A notice that is still open is replaced.
     void PanelInit(std::string_view str);
-    void SelfClose() override;
 
 private:
     using Panel::PanelInit;

@@ -1,7 +1,6 @@
 #include "shell/dialogs/HatenaButton.h"
 
 #include "engine/scene/SceneObject.h"
-#include "shell/CommonCanvas.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/HatenaPanel.h"
 

@@ -6,14 +6,13 @@
 namespace vask {
 
 void HatenaPanel::PanelInit(std::string_view moji) {
-    if (!object().isActive()) AddCloseAction(CloseAction());
+    if (!object().isActive()) AddCloseAction({this, &Panel::SelfClose});
     hatenaText->SetText(moji);
     object().Show();
 }
 
 void HatenaPanel::SelfClose() {
     Panel::SelfClose();
-    object().Hide();
     hatenaText->SetText("");
 }
 

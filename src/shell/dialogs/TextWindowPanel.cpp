@@ -5,7 +5,6 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "shell/CommonCanvas.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/YesNoPanel.h"
 
@@ -120,7 +119,7 @@ void TextWindowPanel::WindowAnim() {
 }
 
 bool TextWindowPanel::TakesTaps() const {
-    const bool isAsking = CommonCanvas::Instance && Hub().yesNoPanel->object().isShown();
+    const bool isAsking = CommonCanvas::Instance && Hub().yesNoPanel->isOpen();
     return myButton->isInteractable && !isAsking;
 }
 

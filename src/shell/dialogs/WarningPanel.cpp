@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "model/Current.h"
+#include "model/save/SaveData.h"
 
 namespace vask {
 
@@ -13,7 +13,7 @@ constexpr float kReadingSeconds = 5;
 }  // namespace
 
 void WarningPanel::PressButton() {
-    SaveGame();
+    SaveData::Save();
     Destroy(object());
 }
 

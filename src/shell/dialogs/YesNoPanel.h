@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Panel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 
@@ -10,13 +10,12 @@ public:
     static constexpr int kNo = 0;
     static constexpr int kYes = 1;
 
-    OPERATIONS(PressYes, PressNo, SelfClose)
+    DERIVED_OPERATIONS(Panel, PressYes, PressNo)
 
     /// The callback gets `kYes` or `kNo`. It may ask a further question, which keeps the box open.
     void PanelInit(Callback<int> callback);
     void PressYes() { Answer(kYes); }
     void PressNo() { Answer(kNo); }
-    void SelfClose() override;
 
 private:
     using Panel::PanelInit;
