@@ -25,6 +25,7 @@ Status Application::Start() {
     settings_ = *std::move(settings);
     if (!config_.serverAddress.empty()) settings_.serverAddress = config_.serverAddress;
     serverAddress_.Set(settings_.serverAddress);
+    webAddresses = settings_.webAddresses;
     decryptor_.emplace(settings_.tableKey);
 
     persistence_.Start();

@@ -5,19 +5,9 @@
 #include "base/Fields.h"
 #include "base/Result.h"
 #include "model/utility/StringEncryptor.h"
+#include "shell/WebAddresses.h"
 
 namespace vask {
-
-/// The pages that the game can open in the browser. An empty address opens nothing.
-struct WebAddresses {
-    std::string update;  ///< The store page, for when the server asks for a newer version.
-    std::string privacyPolicy;
-    std::string community;
-    std::string otherGame;
-    std::string review;
-
-    FIELDS(update, privacyPolicy, community, otherGame, review)
-};
 
 /// What whoever publishes the game decides, from `settings.json`.
 struct Settings {

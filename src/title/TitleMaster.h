@@ -56,17 +56,13 @@ public:
     /// None: there was no usable answer.
     void OnServerCheckComplete(const std::optional<ServerStatus>& status);
 
-    /// The login found no server, so the player stays here.
-    void OnLoginOffline();
-    /// The login is about to leave for the load scene.
-    void OnLoggedIn();
-
 private:
     void OnCreate() override;
     void OnStart() override;
 
     void ShowLinks();
     void CheckServer();
+    void OnLoginOffline();
     void CloseSlotList();
 };
 

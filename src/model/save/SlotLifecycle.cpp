@@ -22,7 +22,6 @@ void ResetSlot(SaveData& save, int slotNum, std::optional<int> materialSource) {
             fresh.sozaiDataList.push_back(sozai.Clone());
         }
     }
-    fresh.PadRecordLists();
     save.saveSlots[slotNum] = std::move(fresh);
     if (slotNum == 0) save.isFirstSlotDeleted = true;
 }

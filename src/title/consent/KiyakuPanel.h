@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Panel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/Panel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 
@@ -33,6 +33,7 @@ public:
     FIELDS(slotNumText, deleteButton, toggle, copyButtons, slotSelectPanel)
     OPERATIONS(PanelInit, PressCopyButton, PressToggle, DeleteSlot, SelfClose)
 
+    using Panel::PanelInit;
     void PanelInit(int selectNum);
     void SelfClose() override;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/Panel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 

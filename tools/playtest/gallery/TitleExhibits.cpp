@@ -1,9 +1,21 @@
+#include "engine/scene/SceneObject.h"
 #include "playtest/gallery/Exhibit.h"
+#include "title/StoreKakuninPanel.h"
+#include "title/TitleMaster.h"
 
 namespace vask {
 
 Exhibits TitleExhibits() {
-    return {};
+    using enum Exhibit::From;
+    return {
+        {"title", BySteps("wait 1.4"), Title},
+        {"title-consent", BySteps("wait 0.5\n tap start"), FirstRun},
+        {"title-terms", BySteps("tap terms"), Title},
+        {"title-slots", BySteps("wait 0.5\n tap start"), Title},
+        {"title-delete", BySteps("wait 0.5\n tap start\n tap slot1/delete\n tap copy0\n tap sure"), Title},
+        {"title-maintenance", ByCall([] { TitleMaster::Instance->maintenanceDialog->Show(); }), Title},
+        {"title-update", ByCall([] { TitleMaster::Instance->storeKakuninPanel->object().Show(); }), Title},
+    };
 }
 
 }  // namespace vask

@@ -1,0 +1,29 @@
+#include "title/consent/DouiPanel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/system/System.h"
+#include "shell/Shell.h"
+#include "shell/WebAddresses.h"
+#include "title/consent/KiyakuPanel.h"
+
+namespace vask {
+
+void DouiPanel::PanelInit() {
+    Open();
+    policyButton->SetActive(!webAddresses->privacyPolicy.empty());
+}
+
+void DouiPanel::SelfClose() {
+    Panel::SelfClose();
+    Play(SystemSound::Close);
+}
+
+void DouiPanel::OpenTerms() {
+    kiyakuPanel->PanelInit();
+}
+
+void DouiPanel::OpenPurapori() {
+    System::Get().OpenWebAddress(webAddresses->privacyPolicy);
+}
+
+}  // namespace vask

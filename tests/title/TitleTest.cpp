@@ -1,0 +1,122 @@
+#include "engine/scene/Stage.h"
+#include "engine/system/Version.h"
+#include "engine/system/WebBrowser.h"
+#include "engine/ui/UiProbe.h"
+#include "model/persistence/SaveID.h"
+#include "model/save/Current.h"
+#include "shell/WebAddresses.h"
+#include "support/GameTest.h"
+#include "title/TitleMaster.h"
+#include "title/VersionChecker.h"
+
+namespace vask {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using TitleTest = GameTest;
+
+bool CanPress(std::string_view widget) {
+    return static_cast<bool>(FindPressable(widget));
+}
+
+SaveSlot& Slot(int number) {
+    return SaveData::Instance().saveSlots[number];
+}
+
+TEST_F(TitleTest, ANewPlayerConsentsAndEntersTheFirstSlot) {
+    ASSERT_TRUE(Play("wait 0.5"));
+    EXPECT_THAT(ObserveGame().texts, Contains("ID: ---"));
+
+    ASSERT_TRUE(Play("tap start\n tap readTerms\n back\n back"));
+    EXPECT_FALSE(SaveData::Instance().isKiyakuBool);
+
+    ASSERT_TRUE(Play("tap start\n tap agree\n until Load"));
+    ASSERT_TRUE(driver->WaitUntil("the first scene", [] { return ActiveSceneName() != "Load"; }));
+    EXPECT_TRUE(SaveData::Instance().isKiyakuBool);
+    EXPECT_EQ(Slot(0).userName, "Nameless");
+}
+
+TEST_F(TitleTest, ARowShowsItsSlotAndKeepsANewNameOnceItWasEntered) {
+    ASSERT_TRUE(RestartWithSave([](SaveData& save) {
+        save.saveSlots[1].isLogin = true;
+        save.saveSlots[1].heroSaveData.slotDisplayLevel = 42;
+        save.saveSlots[1].saveTimeStamp = 1;
+    }));
+    ASSERT_TRUE(Play("wait 0.5\n tap start"));
+    EXPECT_THAT(ObserveGame().texts, IsSupersetOf({"Lv.42", "January 1, 1970 9:00:01 AM (JST)", "----/--/-- --:--"}));
+
+    // The back key cannot strand the player behind the loading overlay.
+    ASSERT_TRUE(Play("tap slot1/name\n type Runa\n tap slot1/play\n back\n until Load"));
+    EXPECT_EQ(SaveData::Instance().loginSlotNum, 1);
+    EXPECT_EQ(Slot(1).userName, "Runa");
+}
+
+TEST_F(TitleTest, DeletingNeedsTheSwitchAndCopiesOnlyTheChosenMaterials) {
+    ASSERT_TRUE(RestartWithSave([](SaveData& save) {
+        for (SaveSlot& slot : save.saveSlots) slot._gold = 500;
+        save.saveSlots[0].sozaiDataList[1].haveAmount = 7;
+    }));
+    ASSERT_TRUE(Play("wait 0.5\n tap start\n tap slot2/delete"));
+    EXPECT_FALSE(CanPress("erase"));
+    EXPECT_FALSE(CanPress("copy2"));
+
+    ASSERT_TRUE(Play("tap copy0\n tap sure\n tap erase\n tap slot1/delete"));
+    EXPECT_FALSE(CanPress("erase"));
+    ASSERT_TRUE(Play("tap copy0\n tap copy0\n tap sure\n tap erase\n wait 2"));
+
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Slot(0).gold(), 500);
+    EXPECT_EQ(Slot(1).gold(), 0);
+    EXPECT_EQ(Slot(1).sozaiDataList[1].haveAmount, 0);
+    EXPECT_EQ(Slot(2).gold(), 0);
+    EXPECT_FALSE(SaveData::Instance().isFirstSlotDeleted);
+    ASSERT_TRUE(LogIn(2));
+    EXPECT_EQ(Slot(2).sozaiDataList[1].haveAmount, 7);
+}
+
+TEST_F(TitleTest, DeletingTheFirstSlotIsNotedAndOneBackPressThenClosesTheList) {
+    ASSERT_TRUE(RestartWithSave());
+    ASSERT_TRUE(Play("wait 0.5\n tap start\n tap slot0/delete\n tap sure\n tap erase\n back"));
+    EXPECT_TRUE(SaveData::Instance().isFirstSlotDeleted);
+    EXPECT_TRUE(CanPress("start"));
+}
+
+TEST_F(TitleTest, TheServersVersionDecidesWhetherThePlayerMayStart) {
+    const int own = VersionChecker::ConvertVersionString(ApplicationVersion());
+    ASSERT_TRUE(Play("wait 0.5"));
+    TitleMaster::Instance->OnServerCheckComplete(ServerStatus{-1});
+    ASSERT_TRUE(Play("tap retry\n wait 0.5"));
+
+    TitleMaster::Instance->OnServerCheckComplete(ServerStatus{own});
+    EXPECT_TRUE(CanPress("start"));
+
+    TitleMaster::Instance->OnServerCheckComplete(ServerStatus{own + 1});
+    EXPECT_FALSE(CanPress("start"));
+    EXPECT_THAT(ObserveGame().texts, Contains("Update required"));
+
+    EXPECT_EQ(VersionChecker::ConvertVersionString("1.2.3"), 123);
+}
+
+TEST_F(TitleTest, ALostIdFileIsMendedFromTheSave) {
+    SaveData::Instance().userId = "0123456789ab";
+    TitleMaster::Instance->UpdateUserIdText();
+    EXPECT_THAT(ObserveGame().texts, Contains("ID : 0123456789ab"));
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(SaveID::Instance().userId, "0123456789ab");
+}
+
+TEST_F(TitleTest, ALinkIsShownOnlyWithAnAddress) {
+    const auto browser = std::make_shared<RecordingBrowser>();
+    config.engine.webBrowser = browser;
+    ASSERT_TRUE(Restart());
+    webAddresses = {.privacyPolicy = "https://example.org/privacy", .otherGame = "https://example.org/other"};
+    ASSERT_TRUE(Play("goto Title\n wait 0.5\n tap privacyButton"));
+    EXPECT_THAT(browser->opened, ElementsAre("https://example.org/privacy"));
+    EXPECT_FALSE(CanPress("communityButton"));
+    EXPECT_FALSE(CanPress("draxilButton"));  // The device is not Japanese.
+}
+
+}  // namespace
+}  // namespace vask
