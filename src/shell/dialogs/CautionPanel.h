@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "shell/panel/Panel.h"
 
 namespace vask {
-
-class Label;
 
 /// A box with one short notice.
 class CautionPanel : public Panel {

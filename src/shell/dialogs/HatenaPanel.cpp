@@ -1,7 +1,6 @@
 #include "shell/dialogs/HatenaPanel.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Label.h"
 
 namespace vask {
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "shell/panel/Panel.h"
 
 namespace vask {
-
-class Label;
 
 /// The help box. It makes no sound and does not stop the game.
 class HatenaPanel : public Panel {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Motions.h"
-#include "engine/ui/Label.h"
 
 namespace vask {
 

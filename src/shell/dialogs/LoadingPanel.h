@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
-
-class Label;
 
 /// Covers the screen while the game waits for something.
 class LoadingPanel : public Component {

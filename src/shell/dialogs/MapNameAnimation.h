@@ -2,11 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
-
-class Box;
-class Label;
 
 /// The banner that names a map on arrival. It drops in whenever it is shown, and fades by itself.
 class MapNameAnimation : public Component {

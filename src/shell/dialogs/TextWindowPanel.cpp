@@ -3,8 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Motions.h"
 #include "engine/ui/Box.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/YesNoPanel.h"
 

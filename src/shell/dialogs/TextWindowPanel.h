@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
-
-class Button;
-class Label;
 
 /// The message window: talk in pages, single messages, and the text of every question. It holds the modal flag while
 /// it is open, unless a screen below it already does.

@@ -1,7 +1,6 @@
 #include "shell/dialogs/WarningPanel.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "model/save/SaveData.h"
 
 namespace vask {

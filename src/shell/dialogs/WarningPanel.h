@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 
 namespace vask {
-
-class Button;
 
 /// A warning that must be read: its button, which saves and removes it, wakes only after a while.
 class WarningPanel : public Component {

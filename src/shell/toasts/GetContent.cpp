@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Frame.h"
 #include "shell/toasts/GetContentShowPanel.h"
 
 namespace vask {

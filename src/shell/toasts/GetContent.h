@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/ui/Frame.h"
 #include "shell/toasts/Toast.h"
 
 namespace vask {
-
-class Frame;
 
 /// One slot of the pick-up toasts, at the left edge.
 class GetContent : public Toast {

@@ -2,12 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "shell/toasts/StockData.h"
 
 namespace vask {
-
-class Image;
-class Label;
 
 /// A slot that slides in from the edge of the screen with one notice, and hides once it has slid out again.
 class Toast : public Component {
