@@ -14,6 +14,8 @@
 #include "title/consent/DouiPanel.h"
 #include "title/consent/KiyakuPanel.h"
 #include "title/load/LoadMaster.h"
+#include "title/restore/DataLoadPanel.h"
+#include "title/restore/TitleErrorPanel.h"
 #include "title/slots/SlotButtonContent.h"
 #include "title/slots/SlotDeletePanel.h"
 #include "title/slots/SlotSelectPanel.h"
@@ -21,6 +23,8 @@
 namespace vask {
 
 void RegisterTitleComponents(ComponentRegistry& registry) {
+    registry.Add<DataLoadPanel>("DataLoadPanel");
+    registry.Add<TitleErrorPanel>("TitleErrorPanel");
     registry.Add<TitleMaster>("TitleMaster");
     registry.Add<VersionChecker>("VersionChecker");
     registry.Add<StoreKakuninPanel>("StoreKakuninPanel");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+#include "base/Result.h"
+#include "support/TempFolder.h"
+#include "support/TestCertificate.h"
+
+namespace vask {
+
+class HttpTransport;
+
+/// The real `vaskholm-server` on a free port, with a database and a certificate of its own.
+class ServerProcess {
+public:
+    ~ServerProcess() { Kill(); }
+
+    /// Returns once it listens. After `Kill` it comes back on the same address and database.
+    Status Start();
+
+    /// Gives it no chance to tidy up.
+    void Kill();
+
+    std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+    /// HTTPS that trusts this server and answers on the next frame, however long that takes, since a test's clock
+    /// runs far ahead of the network.
+    std::shared_ptr<HttpTransport> MakeTransport() const;
+
+private:
+    Status WaitUntilListening();
+
+    TempFolder folder_;
+    TestCertificate certificate_;
+    int port_ = 0;
+    pid_t process_ = 0;
+};
+
+}  // namespace vask
