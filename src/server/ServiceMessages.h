@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Result.h"
+
 namespace vask {
 
 /// Far above the upload of three full slots.
@@ -24,7 +26,6 @@ enum class ServiceStatus {
     Forbidden = 403,
     NotFound = 404,
     WrongMethod = 405,
-    LengthRequired = 411,
     TooLarge = 413,
     TooManyRequests = 429,
     Unavailable = 503,
@@ -33,6 +34,15 @@ enum class ServiceStatus {
 /// What the `GameService` answers.
 struct ServiceAnswer {
     static ServiceAnswer Ok(std::string text = "ok") { return {ServiceStatus::Ok, std::move(text)}; }
+
+    /// The answer when the server itself is at fault. The reason is logged, not sent.
+    static ServiceAnswer Failed(const Error& error) {
+        LogError("server: {}", error.message);
+        return {ServiceStatus::Unavailable, "unavailable"};
+    }
+
+    /// The answer to an upload, by how storing it went.
+    static ServiceAnswer Stored(const Status& status) { return status ? Ok() : Failed(status.error()); }
 
     ServiceStatus status = ServiceStatus::Ok;
     std::string text;

@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "server/GameService.h"
+#include "server/HttpsServer.h"
+
+namespace vask {
+namespace {
+
+struct ServerOptions {
+    ServiceOptions service;
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::string certificateFile;
+    std::string keyFile;
+};
+
+void AddOptions(CLI::App& parser, ServerOptions& options) {
+    parser.add_option("--db", options.service.databaseFile, "The database; made if it is missing")->required();
+    parser.add_option("--port", options.port, "0 takes any free port")->required()->check(CLI::Range(0, 65535));
+    parser.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    parser.add_option("--cert", options.certificateFile, "The certificate chain (PEM)")->required();
+    parser.add_option("--key", options.keyFile, "The certificate's private key (PEM)")->required();
+    parser.add_option("--lowest-version", options.service.lowestGameVersion,
+                      "The oldest game that may play (123 for 1.2.3); negative announces maintenance");
+}
+
+std::string AssetsBesideProgram() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
+}
+
+Status Run(const ServerOptions& options) {
+    const Result<std::unique_ptr<GameService>> service = GameService::Open(options.service);
+    if (!service) return service.error();
+    HttpsServer server(**service, options.certificateFile, options.keyFile);
+    const Result<int> port = server.Bind(options.host, options.port);
+    if (!port) return port.error();
+
+    LogInfo("listening on https://{}:{}", options.host, *port);
+    return server.Serve();
+}
+
+}  // namespace
+}  // namespace vask
+
+int main(int argc, char** argv) {
+    vask::ServerOptions options{.service = {.assetsFolder = vask::AssetsBesideProgram()}};
+    CLI::App parser("The Vaskholm game server");
+    vask::AddOptions(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+
+    const vask::Status status = vask::Run(options);
+    if (!status) vask::LogError("{}", status.error().message);
+    return status ? EXIT_SUCCESS : EXIT_FAILURE;
+}
