@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 // The content that the game reads as it is written.
 constexpr const char* kCopiedFolders[] = {"animations", "layouts", "maps", "scenes", "templates", "texts"};
-constexpr const char* kCopiedFiles[] = {"clips.json", "settings.json", "theme.json"};
+constexpr const char* kCopiedFiles[] = {"clips.json", "house-teams.json", "settings.json", "theme.json"};
 
 void PlanCopies(Plan& plan, const fs::path& content) {
     for (const char* folder : kCopiedFolders) {
