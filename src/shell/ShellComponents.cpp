@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Label.h"
 #include "shell/TabBar.h"
 #include "shell/dialogs/CautionPanel.h"
 #include "shell/dialogs/ErrorPanel.h"
@@ -11,14 +12,40 @@
 #include "shell/dialogs/TextWindowPanel.h"
 #include "shell/dialogs/WarningPanel.h"
 #include "shell/dialogs/YesNoPanel.h"
+#include "shell/hub/CommonCanvas.h"
+#include "shell/hub/SceneChangePanel.h"
+#include "shell/hub/SegmentColorTable.h"
+#include "shell/hub/SpriteDB.h"
+#include "shell/panel/AndroidBackKey.h"
+#include "shell/panel/BackHomePanel.h"
+#include "shell/panel/Panel.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/toasts/GetContent.h"
 #include "shell/toasts/GetContentShowPanel.h"
 #include "shell/toasts/InfoContent.h"
 #include "shell/toasts/InfoShowPanel.h"
+#include "shell/widgets/AutoLocalizedTMP.h"
+#include "shell/widgets/BairituButton.h"
+#include "shell/widgets/BlackFrames.h"
+#include "shell/widgets/PlayOneShotButton.h"
+#include "shell/widgets/PuruPuruButtonTween.h"
 
 namespace vask {
 
 void RegisterShellComponents(ComponentRegistry& registry) {
+    registry.Add<AndroidBackKey>("AndroidBackKey");
+    registry.Add<AutoLocalizedTMP>("AutoLocalizedTMP");
+    registry.Add<BackHomePanel>("BackHomePanel");
+    registry.Add<BairituButton>("BairituButton");
+    registry.Add<BlackFrames>("BlackFrames");
+    registry.Add<CommonCanvas>("CommonCanvas");
+    registry.Add<Panel>("Panel");
+    registry.Add<PlayOneShotButton>("PlayOneShotButton").Needs("Button");
+    registry.Add<PuruPuruButtonTween>("PuruPuruButtonTween").Needs("Button");
+    registry.Add<SceneChangePanel>("SceneChangePanel");
+    registry.Add<SegmentColorTable>("SegmentColorTable");
+    registry.Add<SoundManager>("SoundManager");
+    registry.Add<SpriteDB>("SpriteDB");
     registry.Add<InfoShowPanel>("InfoShowPanel");
     registry.Add<GetContentShowPanel>("GetContentShowPanel");
     registry.Add<InfoContent>("InfoContent");

@@ -127,7 +127,7 @@ public:
            intervalSeconds)
     OPERATIONS(GoToNextMap)
 
-    /// False before the first load scene, and while the hub is hidden behind the title.
+    /// False on the title.
     static bool IsPresent() { return Instance && Instance->isRunning(); }
 
     /// Starts and ends a game stop: the modal flag, single touch, no banner.
@@ -150,6 +150,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void EndGameStop();
     void ClearAwayOldScene();

@@ -22,7 +22,7 @@ void BackHomePanel::AppClose() {
 }
 
 void BackHomePanel::SelfClose() {
-    if (std::exchange(hasSetFlag_, false)) Hub().SomeThingPanelClose_TextWindow();
+    if (std::exchange(hasSetFlag_, false) && CommonCanvas::Instance) Hub().SomeThingPanelClose_TextWindow();
     AndroidBackKey::DeleteActionList({this, &BackHomePanel::SelfClose});
     object().Hide();
     Destroy(object());
