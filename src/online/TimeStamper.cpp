@@ -11,8 +11,8 @@
 #include "model/save/Current.h"
 #include "model/save/DailyReset.h"
 #include "online/BackendMaster.h"
-#include "shell/CommonCanvas.h"
 #include "shell/Shell.h"
+#include "shell/hub/CommonCanvas.h"
 
 namespace vask {
 namespace {
@@ -98,14 +98,15 @@ void TimeStamper::StampSave() {
 
 std::string TimeStamper::ToJapaneseString(int64_t unixTimestamp) {
     const JapanTime time = UnixTimeStampToJST(unixTimestamp);
-    return fmt::format("{}年{}月{}日 {}時{}分{}秒", time.year, time.month, time.day, time.hour, time.minute, time.second);
+    return fmt::format("{}年{}月{}日 {}時{}分{}秒", time.year, time.month, time.day, time.hour, time.minute,
+                       time.second);
 }
 
 std::string TimeStamper::ToEnglishString(int64_t unixTimestamp) {
     const JapanTime time = UnixTimeStampToJST(unixTimestamp);
     const int hourOnDial = (time.hour + 11) % 12 + 1;
-    return fmt::format("{} {}, {} {}:{:02}:{:02} {} (JST)", kMonthNames[time.month - 1], time.day, time.year, hourOnDial,
-                       time.minute, time.second, time.hour < 12 ? "AM" : "PM");
+    return fmt::format("{} {}, {} {}:{:02}:{:02} {} (JST)", kMonthNames[time.month - 1], time.day, time.year,
+                       hourOnDial, time.minute, time.second, time.hour < 12 ? "AM" : "PM");
 }
 
 }  // namespace vask
