@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
+#include "menus/MenusComponents.h"
 #include "online/OnlineComponents.h"
 #include "shell/ShellComponents.h"
 #include "title/TitleComponents.h"
@@ -10,6 +11,7 @@
 namespace vask {
 
 void RegisterAppComponents(ComponentRegistry& registry) {
+    RegisterMenusComponents(registry);
     RegisterTitleComponents(registry);
     RegisterOnlineComponents(registry);
     RegisterShellComponents(registry);

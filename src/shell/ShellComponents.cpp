@@ -2,6 +2,12 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "shell/widgets/StarImageContent.h"
+#include "shell/widgets/SoubiImagePrefab.h"
+#include "shell/widgets/Rainbow.h"
+#include "shell/widgets/HaveMoneyUI.h"
+#include "shell/Pool.h"
+#include "shell/BannerAdManager.h"
 #include "shell/TabBar.h"
 #include "shell/dialogs/CautionPanel.h"
 #include "shell/dialogs/ErrorPanel.h"
@@ -46,6 +52,12 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<SegmentColorTable>("SegmentColorTable");
     registry.Add<SoundManager>("SoundManager");
     registry.Add<SpriteDB>("SpriteDB");
+    registry.Add<StarImageContent>("StarImageContent");
+    registry.Add<SoubiImagePrefab>("SoubiImagePrefab");
+    registry.Add<Rainbow>("Rainbow");
+    registry.Add<HaveMoneyUI>("HaveMoneyUI");
+    registry.Add<Pool>("Pool");
+    registry.Add<BannerAdManager>("BannerAdManager");
     registry.Add<InfoShowPanel>("InfoShowPanel");
     registry.Add<GetContentShowPanel>("GetContentShowPanel");
     registry.Add<InfoContent>("InfoContent");

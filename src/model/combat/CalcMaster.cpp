@@ -7,6 +7,7 @@
 #include "base/math/Saturate.h"
 #include "model/Attribute.h"
 #include "model/Material.h"
+#include "engine/scene/Clock.h"
 #include "model/combat/BattleStatus.h"
 #include "model/save/Current.h"
 #include "model/table/MagicData.h"
@@ -46,6 +47,11 @@ int AttributeIntBonus(int attribute) {
 }
 
 }  // namespace
+
+float CalcMaster::floatCount() {
+    constexpr double kCyclesPerSecond = 1.5;
+    return static_cast<float>(std::fmod(Clock::Get().time() * kCyclesPerSecond, 1.0));
+}
 
 float CalcMaster::AttributeRate(int attacker, int taker) {
     return IsAttribute(attacker) && IsAttribute(taker) ? ATTRIBUTE_ATK_RATE_LIST[attacker][taker] : 1;

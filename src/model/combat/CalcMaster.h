@@ -28,6 +28,9 @@ public:
         {1.0f, 1.0f, 1.0f, 1.3f, 0.8f},
     };
 
+    /// The hue, from 0 to 1, that every rainbow text shares. It goes round in two thirds of a second of game time.
+    static float floatCount();
+
     /// 1 when either side has no attribute.
     static float AttributeRate(int attacker, int taker);
 
