@@ -3,6 +3,12 @@
 #include "model/ResourcesMaster.h"
 #include "model/accessory/AccessoryEffectRegistry.h"
 #include "shell/SlotSession.h"
+#include "app/HubPanels.h"
+#include "model/LocalizationManager.h"
+#include "shell/Shell.h"
+#include "@LoadingPanel.h"
+#include "@ErrorPanel.h"
+#include "engine/text/RichText.h"
 
 namespace vask {
 namespace {
@@ -41,6 +47,7 @@ Status StartUp::LoadTablesAtOnce() {
 }
 
 void StartUp::OnStart() {
+    BindHubPanels(Hub());
     if (!ResourcesMaster::Get().isLoaded) StartRoutine(LoadData());
 }
 
@@ -59,7 +66,9 @@ Routine StartUp::LoadData() {
 
 Routine StartUp::GiveUp(Error error) {
     LogError("{}", error.message);
-    co_await NextFrame();
+    Hub().loadingPanel->SelfClose();
+    Hub().errorPanel->PanelInit(LocalizationManager::GetCommon("tablesDamaged", EscapeTags(error.message)));
+    co_await Until([] { return !Hub().errorPanel->isOpen(); });
     SlotSession::LeaveForTitle();
 }
 

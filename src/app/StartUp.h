@@ -5,7 +5,7 @@
 
 namespace vask {
 
-/// Loads the master tables behind the load scene, one a frame, the first time that a slot is entered.
+/// Completes the hub that the load scene brings and, the first time, loads the master tables, one a frame.
 class StartUp final : public Component {
 public:
     /// All in one go, for tools that need the tables and enter no slot.

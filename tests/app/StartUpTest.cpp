@@ -1,28 +1,89 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/Stage.h"
+#include "model/persistence/SaveFiles.h"
+#include "model/save/Current.h"
+#include "shell/Shell.h"
+#include "shell/SlotSession.h"
+#include "shell/panel/AndroidBackKey.h"
 #include "support/GameTest.h"
 
 namespace vask {
 namespace {
 
-class StartUpTest : public GameTest {};
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
-TEST_F(StartUpTest, ADamagedTableStopsTheStartWithItsName) {
-    EXPECT_TRUE(ResourcesMaster::Get().isLoaded);
+class StartUpTest : public GameTest, public Tracked {};
 
-    const TempFolder copy;
-    const std::filesystem::path assets = copy.path();
-    std::filesystem::copy(config.engine.assetsFolder + "/settings.json", assets);
-    std::filesystem::copy(config.engine.assetsFolder + "/theme.json", assets);
-    std::filesystem::copy(config.engine.assetsFolder + "/Table", assets / "Table");
-    std::ofstream(assets / "Table/vaskholm - magic_data.csv") << "damaged";
-    config.engine.assetsFolder = assets;
-
-    const testing::AssertionResult started = Restart();
-    EXPECT_FALSE(started);
-    EXPECT_THAT(started.message(), testing::HasSubstr("magic_data"));
+TEST_F(StartUpTest, ANewPlayerGetsFromTheTitleToTheFirstScene) {
+    EXPECT_EQ(ActiveSceneName(), "Title");
     EXPECT_FALSE(ResourcesMaster::Get().isLoaded);
+
+    ASSERT_TRUE(Play("login 0"));
+    EXPECT_TRUE(ResourcesMaster::Get().isLoaded);
+    EXPECT_FALSE(ObserveGame().frozen);
+    EXPECT_THAT(ObserveGame().open, IsEmpty());
+
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(SaveData::Instance().isKiyakuBool);
+    ASSERT_TRUE(Play("login 2"));
+    EXPECT_EQ(SaveData::Instance().loginSlotNum, 2);
+}
+
+TEST_F(StartUpTest, ASlotChosenAfterAReturnToTheTitleStartsAfresh) {
+    using Change = SlotSession::Change;
+    std::vector<Change> changes;
+    SlotSession::changed.Connect(this, [&](Change change) { changes.push_back(change); });
+    ASSERT_TRUE(LogIn(0));
+    ShowNotice("left open");
+    ASSERT_THAT(ObserveGame().open, ElementsAre("CautionPanel"));
+
+    SlotSession::LeaveForTitle();
+    ASSERT_TRUE(Play("until Title"));
+    EXPECT_FALSE(IsFrozen());
+    EXPECT_FALSE(CommonCanvas::IsPresent());
+    EXPECT_THAT(AndroidBackKey::Instance->closeActionList(), IsEmpty());
+
+    ASSERT_TRUE(Play("login 1"));
+    EXPECT_TRUE(CurrentSlot().isFirstInited);
+    EXPECT_TRUE(CommonCanvas::IsPresent());
+    EXPECT_THAT(ObserveGame().open, IsEmpty());
+    EXPECT_THAT(changes, ElementsAre(Change::Began, Change::Ended, Change::Began));
+}
+
+TEST_F(StartUpTest, ADamagedTableIsNamedToThePlayerAndLeadsBackToTheTitle) {
+    namespace fs = std::filesystem;
+    const TempFolder copy;
+    const fs::path table = copy.path() / "Table/vaskholm - magic_data.csv";
+    fs::copy(config.engine.assetsFolder, copy.path(), fs::copy_options::recursive);
+    std::ofstream(table) << "damaged";
+    config.engine.assetsFolder = copy.path();
+    ASSERT_TRUE(Restart());
+
+    EXPECT_THAT(LogIn().message(), HasSubstr("magic_data"));
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::SizeIs(1));
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("magic_data")));
+    EXPECT_FALSE(ResourcesMaster::Get().isLoaded);
+    EXPECT_TRUE(Play("back\n until Title"));
+}
+
+TEST_F(StartUpTest, AFailedSaveIsToldEvenAcrossAChangeOfMap) {
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Play("wait 2"));
+    const std::filesystem::path obstacle = saves.path() / SaveFiles::kTemporary;
+    std::filesystem::create_directories(obstacle / "inside");
+
+    Hub().GoToNextMap("Home");
+    EXPECT_FALSE(driver->Step());
+    EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("could not be saved")));
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("could not be saved")));
+    std::filesystem::remove_all(obstacle);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/save/SaveUpgrade.h"
 #include "playtest/Login.h"
 #include "playtest/Script.h"
+#include "online/BackendMaster.h"
 
 namespace vask {
 namespace {
@@ -41,7 +42,7 @@ testing::AssertionResult GameTest::RestartWithSave(const std::function<void(Save
     save.slotInPlay().isLogin = true;
     save.slotInPlay().isPrologueFinished = true;
     save.slotInPlay().heroSaveData.attributeNum = 0;
-    UpgradeSave(save, 28, ResourcesMaster::GetMaxHeroLevel());
+    UpgradeSave(save, BackendMaster::VERSION_CODE, ResourcesMaster::GetMaxHeroLevel());
     if (edit) edit(save);
     const Status written = SavePersistence::Get().SaveImmediate();
     return written ? Restart() : Succeeded(written);

@@ -8,6 +8,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
+#include "shell/Shell.h"
+#include "shell/panel/Panel.h"
+#include "shell/panel/BackHomePanel.h"
+#include "@TextWindowPanel.h"
 
 namespace vask {
 namespace {
@@ -31,10 +35,23 @@ void AddWidgetTexts(std::vector<std::string>& texts) {
     });
 }
 
+template <class... Kinds>
+bool IsOneOf(const Component* component) {
+    return (dynamic_cast<const Kinds*>(component) || ...);
+}
+
+std::vector<std::string> ListOpenScreens() {
+    std::vector<std::string> names;
+    for (const Component* shown : Stage::Get().FindAll<Component>()) {
+        if (IsOneOf<Panel, TextWindowPanel, BackHomePanel>(shown)) names.push_back(shown->TypeName());
+    }
+    return names;
+}
+
 }  // namespace
 
 GameState ObserveGame() {
-    GameState state{.scene = ActiveSceneName()};
+    GameState state{.scene = ActiveSceneName(), .frozen = IsFrozen(), .open = ListOpenScreens()};
     if (const SceneObject* hero = FindWithTag("Hero")) state.hero = {hero->position().x, hero->position().y};
     for (const auto& [name, position] : ListPressables()) state.buttons.push_back({name, position.x, position.y});
     AddWorldTexts(state.texts);

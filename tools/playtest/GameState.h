@@ -26,11 +26,13 @@ struct GameState {
     };
 
     std::string scene;
+    bool frozen = false;            ///< The modal flag.
+    std::vector<std::string> open;  ///< The classes of the open screens and windows.
     std::optional<HeroState> hero;
     std::vector<ButtonState> buttons;
     std::vector<std::string> texts;
 
-    FIELDS(scene, hero, buttons, texts)
+    FIELDS(scene, frozen, open, hero, buttons, texts)
 };
 
 GameState ObserveGame();

@@ -1,10 +1,11 @@
 #include "playtest/Login.h"
 
-#include "engine/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "model/save/Current.h"
 #include "playtest/Driver.h"
 #include "shell/SlotSession.h"
+#include "model/save/SlotLifecycle.h"
+#include "online/TimeStamper.h"
 
 namespace vask {
 namespace {
@@ -28,9 +29,8 @@ Status LogIn(Driver& driver, int slot) {
 
 Status EnterSlot(Driver& driver, int slot) {
     if (Status valid = CheckSlot(slot); !valid) return valid;
-    SaveData::Instance().loginSlotNum = slot;
-    CurrentSlot().isLogin = true;
-    LoadScene("Load");
+    EnterSlot(SaveData::Instance(), slot);
+    TimeStamper::Instance->GetServerTimeAndLogin();
     return WaitForFirstScene(driver);
 }
 

@@ -7,10 +7,18 @@
 #include "model/save/SaveRepair.h"
 #include "model/save/SaveUpgrade.h"
 #include "shell/SlotSession.h"
+#include "online/BackendMaster.h"
+#include "shell/Shell.h"
+#include "shell/panel/AndroidBackKey.h"
+#include "shell/sound/SoundManager.h"
+#include "@LoadingPanel.h"
+#include "@TakeOverPanel.h"
 
 namespace vask {
 
 void LoadMaster::OnStart() {
+    SoundManager::Instance->SetVolume(CurrentSlot().bgmVolume, CurrentSlot().seVolume);
+    Hub().loadingPanel->PanelInit();
     StartRoutine(LoadData());
 }
 
@@ -19,11 +27,13 @@ Routine LoadMaster::LoadData() {
     FirstInit();
     co_await Until([] { return ResourcesMaster::Get().isLoaded; });
     RepairSlotAgainstTables(CurrentSlot());
-    MoveScene();
+    Hub().loadingPanel->SelfClose();
+    if (!Hub().takeOverPanel->CheckTakeOvered()) MoveScene();
 }
 
 void LoadMaster::MoveScene() {
-    UpgradeSave(SaveData::Instance(), 28, ResourcesMaster::GetMaxHeroLevel());
+    UpgradeSave(SaveData::Instance(), BackendMaster::VERSION_CODE, ResourcesMaster::GetMaxHeroLevel());
+    AndroidBackKey::DeleteAllAction();
     SlotSession::Begin();
     const bool needsPrologue = !CurrentSlot().isPrologueFinished && Scenes::Get().Has("Prologue");
     LoadScene(needsPrologue ? "Prologue" : "Home");

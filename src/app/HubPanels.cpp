@@ -1,0 +1,24 @@
+#include "app/HubPanels.h"
+
+#include "engine/scene/SceneObject.h"
+#include "shell/hub/CommonCanvas.h"
+#include "@TakeOverPanel.h"
+
+namespace vask {
+namespace {
+
+/// A screen's object is named as its field.
+template <class T>
+void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
+    const SceneObject* object = hub.object().Find(name);
+    field = object ? object->Get<T>() : nullptr;
+    if (!field) LogError("the hub has no screen \"{}\"", name);
+}
+
+}  // namespace
+
+void BindHubPanels(CommonCanvas& hub) {
+    Bind(hub, hub.takeOverPanel, "takeOverPanel");
+}
+
+}  // namespace vask
