@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "shell/hub/CommonCanvas.h"
-#include "@TakeOverPanel.h"
+#include "menus/settings/TakeOverPanel.h"
 
 namespace vask {
 namespace {

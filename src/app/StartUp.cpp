@@ -6,8 +6,8 @@
 #include "app/HubPanels.h"
 #include "model/LocalizationManager.h"
 #include "shell/Shell.h"
-#include "@LoadingPanel.h"
-#include "@ErrorPanel.h"
+#include "shell/dialogs/LoadingPanel.h"
+#include "shell/dialogs/ErrorPanel.h"
 #include "engine/text/RichText.h"
 
 namespace vask {

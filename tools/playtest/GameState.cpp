@@ -11,7 +11,7 @@
 #include "shell/Shell.h"
 #include "shell/panel/Panel.h"
 #include "shell/panel/BackHomePanel.h"
-#include "@TextWindowPanel.h"
+#include "shell/dialogs/TextWindowPanel.h"
 
 namespace vask {
 namespace {

@@ -11,8 +11,8 @@
 #include "shell/Shell.h"
 #include "shell/panel/AndroidBackKey.h"
 #include "shell/sound/SoundManager.h"
-#include "@LoadingPanel.h"
-#include "@TakeOverPanel.h"
+#include "shell/dialogs/LoadingPanel.h"
+#include "menus/settings/TakeOverPanel.h"
 
 namespace vask {
 
