@@ -10,6 +10,7 @@
 namespace vask {
 namespace {
 
+constexpr char kFirstScene[] = "Title";
 constexpr char kServices[] = "templates/Services";
 
 }  // namespace
@@ -30,7 +31,6 @@ Status Application::Start() {
 
     persistence_.Start();
     if (!InstantiateObject({kServices}, Stage::Get().kept())) return Fail("{}.json did not load", kServices);
-    const char* kFirstScene = Scenes::Get().Has("Title") ? "Title" : "Load";
     LoadScene(kFirstScene);
     Step();
     return ActiveSceneName() == kFirstScene ? Status() : Fail("the scene \"{}\" did not load", kFirstScene);

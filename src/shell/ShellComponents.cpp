@@ -8,6 +8,7 @@
 #include "shell/widgets/HaveMoneyUI.h"
 #include "shell/Pool.h"
 #include "shell/BannerAdManager.h"
+#include "shell/SaveFailureNotice.h"
 #include "shell/TabBar.h"
 #include "shell/dialogs/CautionPanel.h"
 #include "shell/dialogs/ErrorPanel.h"
@@ -64,6 +65,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<GetContent>("GetContent");
     registry.Add<WarningPanel>("WarningPanel");
     registry.Add<MapNameAnimation>("MapNameAnimation");
+    registry.Add<SaveFailureNotice>("SaveFailureNotice");
     registry.Add<LoadingPanel>("LoadingPanel");
     registry.Add<HatenaButton>("HatenaButton");
     registry.Add<HatenaPanel>("HatenaPanel");

@@ -6,6 +6,7 @@
 #include "shell/SlotSession.h"
 #include "model/save/SlotLifecycle.h"
 #include "online/TimeStamper.h"
+#include "engine/ui/UiProbe.h"
 
 namespace vask {
 namespace {
@@ -21,10 +22,24 @@ Status WaitForFirstScene(Driver& driver) {
     return arrived ? driver.Step() : arrived;
 }
 
+Status TapWhenReady(Driver& driver, std::string_view widget) {
+    const Status ready = driver.WaitUntil(widget, [widget] { return static_cast<bool>(FindPressable(widget)); });
+    return ready ? driver.Tap(widget) : ready;
+}
+
 }  // namespace
 
 Status LogIn(Driver& driver, int slot) {
-    return EnterSlot(driver, slot);
+    if (Status valid = CheckSlot(slot); !valid) return valid;
+    const bool isNewPlayer = !SaveData::Instance().isKiyakuBool;
+    Status status = TapWhenReady(driver, "start");
+    if (status) status = TapWhenReady(driver, isNewPlayer ? "agree" : fmt::format("slot{}/play", slot));
+    if (status) status = WaitForFirstScene(driver);
+    if (!status || !isNewPlayer || slot == 0) return status;
+
+    // Consent always leads into the first slot, so the others lie one return to the title further on.
+    SlotSession::LeaveForTitle();
+    return LogIn(driver, slot);
 }
 
 Status EnterSlot(Driver& driver, int slot) {
