@@ -2,10 +2,12 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "menus/settings/SettingPanel.h"
+#include "menus/settings/TakeOverPanel.h"
 
 namespace vask {
 
 void RegisterMenusComponents(ComponentRegistry& registry) {
+    registry.Add<TakeOverPanel>("TakeOverPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }
 
