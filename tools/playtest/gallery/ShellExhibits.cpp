@@ -1,9 +1,39 @@
 #include "playtest/gallery/Exhibit.h"
+#include "shell/Shell.h"
+#include "shell/dialogs/HatenaPanel.h"
+#include "shell/dialogs/LoadingPanel.h"
+#include "shell/dialogs/MapNameAnimation.h"
+#include "shell/dialogs/TextWindowPanel.h"
+#include "shell/toasts/GetContentShowPanel.h"
+#include "shell/toasts/InfoShowPanel.h"
 
 namespace vask {
 
+namespace {
+
+std::string SampleText() {
+    return StringTables::Get().Text("common", "dialog.warningText");
+}
+
+Status ShowToasts(Driver& driver) {
+    Hub().mapNameAnimation->PanelInit("Vaskholm");
+    Hub().InfoShowPanel->AddContent("Lv 24", Sprite::Load("Icon/pet"));
+    for (const int amount : {1, 12, 999})
+        Hub().getContentShowPanel->AddContent("Seed", Sprite::Load("Icon/seed"), 0, amount);
+    return driver.Wait(0.6f);
+}
+
+}  // namespace
+
 Exhibits ShellExhibits() {
-    return {};
+    return {
+        {"talk", ByCall([] { Hub().textWindowPanel->ShowText(SampleText(), true); })},
+        {"question", ByCall([] { Ask(SampleText(), {}); })},
+        {"notice", ByCall([] { ShowNotice(SampleText()); })},
+        {"help", ByCall([] { Hub().hatenaPanel->PanelInit(SampleText()); })},
+        {"loading", ByCall([] { Hub().loadingPanel->PanelInit(); })},
+        {"toasts", ShowToasts},
+    };
 }
 
 }  // namespace vask
