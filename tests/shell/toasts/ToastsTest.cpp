@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/scene/SceneObject.h"
 #include "shell/Shell.h"
 #include "shell/toasts/GetContent.h"
 #include "shell/toasts/GetContentShowPanel.h"
