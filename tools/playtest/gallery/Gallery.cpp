@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "model/persistence/SaveJson.h"
 #include "model/save/SaveData.h"
+#include "playtest/Login.h"
 #include "playtest/gallery/Exhibit.h"
 #include "playtest/gallery/SampleSaves.h"
 #include "playtest/gallery/TextFit.h"
@@ -34,7 +35,7 @@ public:
         });
         if (!made) return made;
         return Run(newSave_, [this](Driver& driver) {
-            if (Status entered = LogIn(driver); !entered) return entered;
+            if (Status entered = EnterSlot(driver, 0); !entered) return entered;
             RaiseLiveSaveToCaps();
             cappedSave_ = SaveData::GetJson();
             return Status();
@@ -54,11 +55,9 @@ public:
     }
 
 private:
-    static Status LogIn(Driver& driver) { return BySteps("login 0")(driver); }
-
     void Shoot(const Exhibit& exhibit, const std::string& name, const std::string& save) {
         const Status taken = Run(save, [&](Driver& driver) {
-            Status status = exhibit.from == Exhibit::From::Home ? LogIn(driver) : Status();
+            Status status = exhibit.from == Exhibit::From::Home ? EnterSlot(driver, 0) : Status();
             if (status) status = driver.Wait(kSettleSeconds);
             if (status) status = exhibit.open(driver);
             if (status) status = driver.Wait(kSettleSeconds);

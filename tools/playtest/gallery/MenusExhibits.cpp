@@ -16,6 +16,8 @@ Exhibits MenusExhibits() {
         {"settings", BySteps("tap settings")},
         {"settings-credits", BySteps("tap settings\n tap credits")},
         {"settings-other-games", OpenOtherGames},
+        {"take-over", BySteps("tap settings\n tap hikitugiButton\n wait 5")},
+        {"take-over-done", BySteps("tap settings\n tap hikitugiButton\n wait 5.1\n tap transfer")},
     };
 }
 
