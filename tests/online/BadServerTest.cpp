@@ -11,7 +11,7 @@
 #include "model/save/Current.h"
 #include "online/TimeStamper.h"
 #include "protocol/Endpoints.h"
-#include "shell/LoadingPanel.h"
+#include "shell/dialogs/LoadingPanel.h"
 #include "support/GameTest.h"
 #include "support/TestCertificate.h"
 #include "title/StoreKakuninPanel.h"

@@ -71,10 +71,11 @@ TEST_F(TimeStamperTest, ALoginRenewsTheLimitsOnceADay) {
 TEST_F(TimeStamperTest, TheCountdownCarriesOutAResetThatFallsDueInPlay) {
     LogInAt(kDawn - 4);
     CurrentSlot().mugenEnableCount = 0;
-    auto countdown = std::make_unique<SceneObject>("countdown");
-    Label& label = countdown->Add<Label>();
-    countdown->Add<AddCheckDay>().nextAddTimeText = label;
-    Stage::Get().kept().AddChild(std::move(countdown));
+    SceneObject& countdown = Stage::Get().kept().AddChild("countdown");
+    countdown.Hide();
+    Label& label = countdown.Add<Label>();
+    countdown.Add<AddCheckDay>().nextAddTimeText = label;
+    countdown.Show();
 
     ASSERT_TRUE(driver->Wait(4.5f));
     EXPECT_EQ(CurrentSlot().mugenEnableCount, 3);
