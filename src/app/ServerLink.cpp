@@ -61,7 +61,7 @@ ServiceAnswer ServerLink::AskBuiltInServer(const ServiceRequest& request) {
         std::filesystem::create_directories(std::filesystem::path(options_.databaseFile).parent_path(), reportedByOpen);
         Result<std::unique_ptr<GameService>> opened = GameService::Open(options_);
         if (!opened) {
-            LogError("the built-in server cannot use {}: {}", options_.databaseFile, opened.error().message);
+            LogError("the built-in server cannot start: {}", opened.error().message);
             return AnswerWithoutDatabase(request);
         }
         service_ = *std::move(opened);
