@@ -33,6 +33,7 @@ Exhibits ShellExhibits() {
         {"help", ByCall([] { Hub().hatenaPanel->PanelInit(SampleText()); })},
         {"loading", ByCall([] { Hub().loadingPanel->PanelInit(); })},
         {"toasts", ShowToasts},
+        {"quit", BySteps("back")},
     };
 }
 
