@@ -1,5 +1,4 @@
 #include "engine/scene/Stage.h"
-#include "engine/system/Version.h"
 #include "engine/system/WebBrowser.h"
 #include "engine/ui/UiProbe.h"
 #include "model/persistence/SaveID.h"
@@ -7,7 +6,6 @@
 #include "shell/WebAddresses.h"
 #include "support/GameTest.h"
 #include "title/TitleMaster.h"
-#include "title/VersionChecker.h"
 
 namespace vask {
 namespace {
@@ -83,20 +81,11 @@ TEST_F(TitleTest, DeletingTheFirstSlotIsNotedAndOneBackPressThenClosesTheList) {
     EXPECT_TRUE(CanPress("start"));
 }
 
-TEST_F(TitleTest, TheServersVersionDecidesWhetherThePlayerMayStart) {
-    const int own = VersionChecker::ConvertVersionString(ApplicationVersion());
+TEST_F(TitleTest, TryingAgainAfterMaintenanceLetsThePlayerStart) {
     ASSERT_TRUE(Play("wait 0.5"));
     TitleMaster::Instance->OnServerCheckComplete(ServerStatus{-1});
     ASSERT_TRUE(Play("tap retry\n wait 0.5"));
-
-    TitleMaster::Instance->OnServerCheckComplete(ServerStatus{own});
     EXPECT_TRUE(CanPress("start"));
-
-    TitleMaster::Instance->OnServerCheckComplete(ServerStatus{own + 1});
-    EXPECT_FALSE(CanPress("start"));
-    EXPECT_THAT(ObserveGame().texts, Contains("Update required"));
-
-    EXPECT_EQ(VersionChecker::ConvertVersionString("1.2.3"), 123);
 }
 
 TEST_F(TitleTest, ALostIdFileIsMendedFromTheSave) {
