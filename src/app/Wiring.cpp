@@ -2,6 +2,7 @@
 
 namespace vask {
 
+// One line a call: `LowerClass::signal.Connect(this, [] { HigherClass::Operation(); });`
 Wiring::Wiring() {}
 
 }  // namespace vask

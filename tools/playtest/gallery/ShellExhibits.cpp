@@ -1,5 +1,7 @@
+#include "model/persistence/SavePersistence.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
+#include "shell/dialogs/ErrorPanel.h"
 #include "shell/dialogs/HatenaPanel.h"
 #include "shell/dialogs/LoadingPanel.h"
 #include "shell/dialogs/MapNameAnimation.h"
@@ -23,6 +25,10 @@ Status ShowToasts(Driver& driver) {
     return driver.Wait(0.6f);
 }
 
+void ShowTableError() {
+    Hub().errorPanel->PanelInit(StringTables::Get().Text("common", "tablesDamaged", "Table/magic_data: not Base64"));
+}
+
 }  // namespace
 
 Exhibits ShellExhibits() {
@@ -32,6 +38,8 @@ Exhibits ShellExhibits() {
         {"notice", ByCall([] { ShowNotice(SampleText()); })},
         {"help", ByCall([] { Hub().hatenaPanel->PanelInit(SampleText()); })},
         {"loading", ByCall([] { Hub().loadingPanel->PanelInit(); })},
+        {"table-error", ByCall(ShowTableError)},
+        {"save-error", ByCall([] { SavePersistence::Get().writeFailed.Emit({}); })},
         {"toasts", ShowToasts},
         {"quit", BySteps("back")},
     };
