@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
+#include "model/LocalizationManager.h"
 
 namespace vask {
 namespace {
@@ -18,6 +19,8 @@ constexpr char kServices[] = "templates/Services";
 Application::Application(ApplicationConfig config)
     : config_(std::move(config)), engine_(ServerLink::InsertInto(config_)) {
     RegisterAppComponents(ComponentRegistry::Get());
+    // The texts are in two languages, and a device in any other reads the English ones.
+    if (!LocalizationManager::IsJapanese()) StringTables::Get().SetLanguage("en");
 }
 
 Status Application::Start() {
