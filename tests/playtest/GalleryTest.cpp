@@ -26,7 +26,9 @@ TEST_F(TextFitTest, FindsOverflowingAndClippedTextsButNotScrolledOnes) {
 TEST(GalleryTest, ShootsOnBothSavesAndLeavesThePlayersAlone) {
     const TempFolder saves;
     const TempFolder pictures;
-    const Status shot = RunGallery(*Configure({.saveFolder = saves.path()}), pictures.path(), "map-Home");
+    // In a language that has no texts of its own, which must fall back without complaint.
+    const Status shot =
+        RunGallery(*Configure({.saveFolder = saves.path(), .language = "fr"}), pictures.path(), "map-Home");
     ASSERT_TRUE(shot) << shot.error().message;
     EXPECT_TRUE(pictures.Has("map-Home.png"));
     EXPECT_TRUE(pictures.Has("map-Home-caps.png"));
