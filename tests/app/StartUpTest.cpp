@@ -20,6 +20,8 @@ using testing::IsEmpty;
 class StartUpTest : public GameTest, public Tracked {};
 
 TEST_F(StartUpTest, ANewPlayerGetsFromTheTitleToTheFirstScene) {
+    config.engine.language = "fr";  // One that the game has no texts in.
+    ASSERT_TRUE(Restart());
     EXPECT_EQ(ActiveSceneName(), "Title");
     EXPECT_FALSE(ResourcesMaster::Get().isLoaded);
 

@@ -1,11 +1,13 @@
 #include "engine/text/StringTables.h"
 
 #include "engine/content/Assets.h"
+#include "engine/system/SystemLanguage.h"
 
 namespace vask {
 namespace {
 
 constexpr std::string_view kFolder = "texts/";
+constexpr std::string_view kFallbackLanguage = "en";
 
 Result<StringTables::Entry> ReadEntry(const Json& json) {
     StringTables::Entry entry;
@@ -72,8 +74,10 @@ std::string_view StringTables::PatternOf(std::string_view table, std::string_vie
         return key;
     }
     const Entry& texts = entry->second;
-    if (const auto text = texts.find(language_); text != texts.end()) return text->second;
-    LogError("{}{}: \"{}\" has no \"{}\" text", kFolder, table, key, language_);
+    // Whoever speaks a language that we have no texts in reads English.
+    const std::string_view code = LanguageOfCode(language_) == SystemLanguage::Unknown ? kFallbackLanguage : language_;
+    if (const auto text = texts.find(code); text != texts.end()) return text->second;
+    LogError("{}{}: \"{}\" has no \"{}\" text", kFolder, table, key, code);
     return texts.begin()->second;
 }
 
