@@ -1,5 +1,9 @@
 #include "model/persistence/SavePersistence.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Screen.h"
 #include "playtest/gallery/Exhibit.h"
+#include "shell/widgets/SoubiImagePrefab.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/ErrorPanel.h"
 #include "shell/dialogs/HatenaPanel.h"
@@ -29,10 +33,17 @@ void ShowTableError() {
     Hub().errorPanel->PanelInit(StringTables::Get().Text("common", "tablesDamaged", "Table/magic_data: not Base64"));
 }
 
+void ShowEquipmentIcon() {
+    SceneObject& screen = Stage::Get().scene().AddChild("exhibit");
+    screen.Add<Screen>();
+    Instantiate(Template<SoubiImagePrefab>{{"layouts/widgets/SoubiImage"}}, screen)->ContentInit(0);
+}
+
 }  // namespace
 
 Exhibits ShellExhibits() {
     return {
+{"equipment-icon", ByCall(ShowEquipmentIcon)},
         {"talk", ByCall([] { Hub().textWindowPanel->ShowText(SampleText(), true); })},
         {"question", ByCall([] { Ask(SampleText(), {}); })},
         {"notice", ByCall([] { ShowNotice(SampleText()); })},
