@@ -67,6 +67,18 @@ TEST_F(CommonCanvasTest, NothingOfTheOldSceneIsLeftOpen) {
     CloseMessage();
 }
 
+TEST_F(CommonCanvasTest, AScreenThatOutlastsTheSceneInheritsItsStop) {
+    Hub().SomeThingPanelOpen_TextWindow();
+    Panel& screen = Hub().object().AddChild("result").Add<Panel>();
+    screen.PanelInit();
+
+    Hub().GoToNextMap("Home");
+    ASSERT_TRUE(Play("wait 0.2"));
+    EXPECT_TRUE(IsFrozen());
+    screen.SelfClose();
+    EXPECT_FALSE(IsFrozen());
+}
+
 TEST_F(CommonCanvasTest, AutosavesAfterTenMinutesAndThenEveryHalfHour) {
     Clock::Get().timeScale = 600;
     for (const auto& [seconds, expected] : {std::pair{580, 0}, {630, 1}, {2380, 1}, {2450, 2}}) {

@@ -80,7 +80,12 @@ void CommonCanvas::ClearAwayOldScene() {
     textWindowPanel->Dismiss();
 
     // The hub's other screens outlast a scene, and the field stays still behind them.
-    if (std::ranges::none_of(object().GetAllBelow<Panel>(), &Panel::isOpen)) EndGameStop();
+    auto open = object().GetAllBelow<Panel>();
+    std::erase_if(open, [](const auto& panel) { return !panel->isOpen(); });
+    if (open.empty()) return EndGameStop();
+
+    // If the stop was the old scene's, one of them inherits it, or nobody would ever end it.
+    if (IsFrozen() && std::ranges::none_of(open, &Panel::isGameStop)) open.front()->isGameStop = true;
 }
 
 Routine CommonCanvas::AutoSave() {
