@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "model/persistence/SaveID.h"
 #include "model/save/Current.h"
+#include "model/save/FirstInit.h"
 #include "online/TimeStamper.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
@@ -19,11 +20,6 @@
 #include "title/slots/SlotSelectPanel.h"
 
 namespace vask {
-namespace {
-
-constexpr size_t kUserIdLength = 12;
-
-}  // namespace
 
 void TitleMaster::OnCreate() {
     Instance = this;

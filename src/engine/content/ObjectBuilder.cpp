@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/TreeExpansion.h"
 
 namespace vask {
 namespace {
@@ -31,7 +32,7 @@ private:
 
     Status Create(const Json& node, SceneObject& object) {
         const size_t openAbove = openPending_.size();
-        object.name = (node.Find("name") ? node["name"] : node["bind"]).string();
+        object.name = NameOfNode(node);
         built_.push_back(&object);
 
         JsonReader reader(UnknownFields::Reject);
@@ -62,7 +63,8 @@ private:
             reader.Read(key, value, isActive);
             return object.SetActive(isActive);
         }
-        if (key != "name" && key != "bind" && key != "children" && key != "slot" && key != "file") {
+        if (key != "name" && key != "bind" && key != "children" && key != "slot" && key != "file" &&
+            key != "templateName") {
             reader.Fail(fmt::format("unknown key \"{}\"", key));
         }
     }

@@ -73,7 +73,8 @@ private:
         Json result = Json::Object{};
         if (const Json path = node.Take("template"); !path.IsNull()) result = FromTemplate(path.string(), use);
         ApplyStyles(result, node.Take("style").string(), use);
-        for (const auto& [name, value] : use.unused.members()) Reject(file, fmt::format("unknown argument \"{}\"", name));
+        for (const auto& [name, value] : use.unused.members())
+            Reject(file, fmt::format("unknown argument \"{}\"", name));
 
         ApplyOverrides(result, node.Take("override"), use);
         if (const Json children = node.Take("children"); !children.IsNull()) {
@@ -90,7 +91,7 @@ private:
         const Result<const Json*> source = TemplateLibrary::Get().Source(path);
         if (!source) return Reject(use.file, source.error().message);
         Json node = FromSource(**source, fmt::format("{}.json", path), use);
-        if (!node.Find("name")) node.Set("name", path.substr(path.rfind('/') + 1));
+        if (!node.Find("templateName")) node.Set("templateName", path.substr(path.rfind('/') + 1));
         return node;
     }
 
@@ -115,9 +116,7 @@ private:
 
     void ApplyOverrides(Json& node, const Json& overrides, const Use& use) {
         for (const Json::Member& change : overrides.members()) {
-            Json* inner = FindNode(node, [&](const Json& each) {
-                return (each.Find("name") ? each["name"] : each["bind"]).string() == change.key;
-            });
+            Json* inner = FindNode(node, [&](const Json& each) { return NameOfNode(each) == change.key; });
             if (inner) {
                 MergeNode(*inner, Expand(change.value, use.file, use.depth + 1));
             } else {
@@ -156,6 +155,13 @@ private:
 
 Result<Json> ExpandTree(const Json& tree, std::string_view file) {
     return Expander().Run(tree, file);
+}
+
+std::string_view NameOfNode(const Json& node) {
+    for (const char* key : {"name", "bind", "templateName"}) {
+        if (const Json* name = node.Find(key)) return name->string();
+    }
+    return {};
 }
 
 Result<Json> ExpandTemplate(std::string_view path) {

@@ -12,4 +12,7 @@ Result<Json> ExpandTree(const Json& tree, std::string_view file);
 /// The tree of a template file with its default arguments.
 Result<Json> ExpandTemplate(std::string_view path);
 
+/// What an expanded object is called: its "name", else its "bind", else the file name of its template.
+std::string_view NameOfNode(const Json& node);
+
 }  // namespace vask

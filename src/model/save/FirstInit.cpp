@@ -9,7 +9,6 @@
 namespace vask {
 namespace {
 
-constexpr size_t kUserIdLength = 12;
 constexpr int kLastUserGroup = 8192;
 
 void PrepareInstallation(SaveData& save) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace vask {
 
 struct SaveSlot;
+
+inline constexpr size_t kUserIdLength = 12;
 
 /// Prepares the installation and the slot in play, each only if it is new, so call it whenever a slot is entered.
 /// It writes the id file; the save itself waits for the next `SaveData::Save`.

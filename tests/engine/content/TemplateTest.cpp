@@ -70,6 +70,16 @@ TEST_F(TemplateTest, AHiddenTreeIsBoundAsItLoads) {
     EXPECT_EQ(desk->calls, "2 none hello");
 }
 
+TEST_F(TemplateTest, ANameComesBeforeABindAndABindBeforeTheTemplate) {
+    assets.Write("plain.json", R"({"Knob": {}})");
+    assets.Write("nested.json", R"({"template": "plain"})");
+    const Ref<Desk> desk = Make("desk", R"({"Desk": {}, "children": [
+        {"template": "nested", "bind": "lamp"}, {"template": "plain", "bind": "knobs", "name": "own"}]})");
+
+    EXPECT_EQ(desk->lamp->Path(), "desk/lamp");
+    EXPECT_EQ(desk->knobs.at(0)->object().Path(), "desk/own");
+}
+
 TEST_F(TemplateTest, EveryMistakeNamesTheFileAndTheWord) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Dsek": {}})", "Dsek"},
