@@ -3,14 +3,20 @@
 #include "app/StartUp.h"
 #include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
+#include "field/FieldComponents.h"
+#include "hud/HudComponents.h"
 #include "menus/MenusComponents.h"
 #include "online/OnlineComponents.h"
 #include "shell/ShellComponents.h"
 #include "title/TitleComponents.h"
+#include "world/WorldComponents.h"
 
 namespace vask {
 
 void RegisterAppComponents(ComponentRegistry& registry) {
+    RegisterWorldComponents(registry);
+    RegisterHudComponents(registry);
+    RegisterFieldComponents(registry);
     RegisterMenusComponents(registry);
     RegisterTitleComponents(registry);
     RegisterOnlineComponents(registry);
