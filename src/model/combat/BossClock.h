@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vask {
+
+/// The wait for a defeated boss's return.
+struct BossClock {
+    float interval = 0;       ///< Seconds from a defeat to the return.
+    int64_t sinceDefeat = 0;  ///< Seconds, by the server's clock.
+
+    /// `isWaitShortened`: the key item for it is held. A clock that was set back does not lock the boss away.
+    bool IsDue(bool isWaitShortened) const;
+
+    /// What to tell the player, for an area that looks every `checkPeriod` seconds and last did `sinceCheck` ago.
+    int64_t SecondsLeft(float checkPeriod, float sinceCheck) const;
+};
+
+}  // namespace vask
