@@ -6,8 +6,8 @@
 
 #include "base/Signal.h"
 #include "base/math/Vec2.h"
-#include "engine/scene/Component.h"
 #include "field/TakeDamage.h"
+#include "field/fighter/ActionTimer.h"
 #include "model/combat/BattleStatus.h"
 
 namespace vask {
@@ -19,7 +19,7 @@ class WorldBar;
 struct DamageResult;
 
 /// The hero as a fighter: its stats, its HP and SP, the enemies around it, and the attack that it makes by itself.
-class HeroStatusManager : public Component, public TakeDamage {
+class HeroStatusManager : public TakeDamage {
 public:
     using EnemyList = std::vector<Ref<Enemy>>;
     /// Which boosts are lent to the hero: the seven stats, movement, then anything else.
@@ -53,7 +53,6 @@ public:
     void CalcCurrentStatus();
 
     void TakeNormalDamage(const BattleStatus& attacker) override;
-    SceneObject& GetTransform() const override { return object(); }
     /// A hazard's hit, which is neither dodged nor reduced.
     void SlipDamage(int64_t damage);
 
@@ -90,7 +89,7 @@ public:
 private:
     void OnUpdate() override;
 
-    void TakeSnapshot();
+    bool ChooseTarget();
     void Attack();
     void TakeHit(const DamageResult& result);
     void LogFinalStats() const;
@@ -98,7 +97,7 @@ private:
     EnemyList hitEnemyList;
     EnemyList magicHaniEnemyList;
     EnemyList attackSnapshot;  ///< Those struck may die and leave the melee list in the middle of an attack.
-    float timer = 0;
+    ActionTimer timer;
 };
 
 }  // namespace vask
