@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/math/Color.h"
 #include "base/math/Vec2.h"
 #include "engine/scene/Component.h"
 
@@ -27,9 +28,11 @@ public:
     Ref<SceneObject> attentionObject;
     Ref<WorldLabel> enemyNameText;
     Ref<SpriteRenderer> attributeImage;
+    Color magicEnemyNameColor;  ///< Warns of an enemy whose attack is magic.
 
     FIELDS(statusManger, moveManager, enemyImage, damagePos, nameCanvas, statusCanvas, attentionObject, enemyNameText,
-           attributeImage)
+           attributeImage, magicEnemyNameColor)
+    OPERATIONS(HideAttention)
 
     int saveNumber = 0;  ///< The species.
     const EnemyCharacter* enemyCharacter = nullptr;
@@ -42,7 +45,9 @@ public:
     void EnemyInit(EnemyCreater* parent, int enemyNum, int64_t enemyLevel, bool isRare);
 
     void SetEnemyLevelText(int64_t level);
+    /// The marker's animation hides it again.
     void ShowAttention();
+    void HideAttention();
     void DisableCanvas();
 
     /// The size of its picture at rest, in units.

@@ -18,6 +18,8 @@ public:
     static inline Signal<Enemy&> OnEnemyCreated;
     /// For each enemy that dies, bosses too, once it has left its area's list.
     static inline Signal<Enemy&> OnEnemyDeleted;
+    /// A frame after the last enemy of a wave, who may be dead by then.
+    static inline Signal<> waveCompleted;
 
     bool finiteMode = false;     ///< There is only the first wave.
     bool isTrapCreater = false;  ///< It never spawns by itself.
@@ -59,6 +61,8 @@ protected:
     virtual void CreateEnemy();
     virtual int DecideEnemyNumber(bool& isRare);
 
+    /// Logs an error if the map names a species that the table lacks.
+    bool CheckSpecies(int species) const;
     /// A blank enemy somewhere in the square.
     Ref<Enemy> PlaceEnemy();
 
