@@ -20,6 +20,7 @@ class MagicCircle;
 class Pet;
 class PetAuraManager;
 class SpriteRenderer;
+struct HeroProgress;
 
 /// The root of the player's character: its level, its death and revival, and the way to its other components. It
 /// comes with the load scene and lasts as long as the slot is in play. The experience itself lives in the save.
@@ -84,8 +85,9 @@ public:
 private:
     void OnCreate() override;
 
-    bool RebuildLevelIfStale();
-    void RefreshAfterRebuild();
+    void RebuildLevelIfStale();
+    void Adopt(const HeroProgress& progress);
+    void StartOverAt(const HeroProgress& progress);
     void FillHpAndSp();
     void ShowFallen(bool isFallen);
     void StandUp();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -74,6 +73,7 @@ private:
     void CountDistance();
     void Face(int facing);
     void ChangeBukiImage(float addRotate, int orderNum, size_t posListNum);
+    void RestartAnimation();
     void ShowFrame(int step);
 
     std::vector<Sprite> charaImageList;

@@ -8,10 +8,6 @@ namespace vask {
 /// The circle under the hero while a magic is armed. The hero cannot walk as long as it is shown.
 class MagicCircle final : public Component {
 public:
-    Ref<SceneObject> disc;  ///< The part that turns; the circle itself lies flat.
-
-    FIELDS(disc)
-
     void CricleInit();
     void CricleEnd();
 

@@ -1,0 +1,31 @@
+#include "field/hero/HeroThumbCache.h"
+
+#include <charconv>
+
+#include "base/Log.h"
+
+namespace vask {
+
+Sprite HeroThumbCache::GetFirstSprite(int id) {
+    Prewarm();
+    const auto found = _firstSprites->find(id);
+    return found == _firstSprites->end() ? Sprite() : found->second;
+}
+
+void HeroThumbCache::Prewarm() {
+    if (std::exchange(*_initialized, true)) return;
+    for (const Sprite& sprite : Sprite::LoadFolder("Hero")) {
+        const std::string_view name = std::string_view(sprite.path()).substr(sprite.path().rfind('/') + 1);
+        int id = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+        if (error != std::errc() || end != name.data() + name.size()) {
+            LogWarning("[HeroThumbCache] 非数値ファイル名を検出: {}", name);
+        } else if (sprite.size() == Vec2{}) {
+            LogWarning("[HeroThumbCache] スプライトが見つかりませんでした: Hero/{}", name);
+        } else {
+            _firstSprites->emplace(id, sprite);
+        }
+    }
+}
+
+}  // namespace vask

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vask {
+
+struct SaveSlot;
+
+/// Units a second at full deflection of the stick.
+float WalkingSpeed(int mov, float itemBonus);
+
+/// Adds one frame's way to the slot's counters; a jump is no walk. Gives whether it used up the move item's bonus.
+bool CountWalkedDistance(SaveSlot& slot, float distance);
+
+int64_t GoldLostByDeath(int64_t gold);
+
+}  // namespace vask
