@@ -1,7 +1,6 @@
 #include "app/AppComponents.h"
 
 #include "app/StartUp.h"
-#include "app/Stroller.h"
 #include "engine/content/ComponentRegistry.h"
 #include "field/FieldComponents.h"
 #include "hud/HudComponents.h"
@@ -22,7 +21,6 @@ void RegisterAppComponents(ComponentRegistry& registry) {
     RegisterOnlineComponents(registry);
     RegisterShellComponents(registry);
     registry.Add<StartUp>("StartUp");
-    registry.Add<Stroller>("Stroller");
 }
 
 }  // namespace vask

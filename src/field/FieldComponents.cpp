@@ -11,6 +11,16 @@
 #include "field/enemy/EnemyCreater.h"
 #include "field/hero/AccessoryLevelingManager.h"
 #include "field/hero/AccessorySlotManager.h"
+#include "engine/physics/Body.h"
+#include "engine/render/CameraFollow.h"
+#include "shell/Pool.h"
+#include "field/hero/CameraRig.h"
+#include "field/hero/FloatingJoystick.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/Hokori.h"
+#include "field/hero/HokoriPool.h"
+#include "field/hero/MagicCircle.h"
 #include "field/hero/HeroEffectHub.h"
 #include "field/hero/HeroModifierHub.h"
 #include "field/hero/HeroStatusManager.h"
@@ -24,6 +34,13 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
     registry.Add<Enemy>("Enemy");
     registry.Add<EnemyClearSwitchManager>("EnemyClearSwitchManager");
     registry.Add<EnemyCreater>("EnemyCreater");
+    registry.Add<CameraRig>("CameraRig");
+    registry.Add<FloatingJoystick>("FloatingJoystick").Needs("Box");
+    registry.Add<Hero>("Hero");
+    registry.Add<HeroMoveManager>("HeroMoveManager");
+    registry.Add<Hokori>("Hokori");
+    registry.Add<HokoriPool>("HokoriPool");
+    registry.Add<MagicCircle>("MagicCircle");
     registry.Add<HeroEffectHub>("HeroEffectHub");
     registry.Add<HeroModifierHub>("HeroModifierHub");
     registry.Add<HeroStatusManager>("HeroStatusManager");

@@ -2,7 +2,7 @@
 
 #include "engine/render/CameraFollow.h"
 #include "engine/tween/Motions.h"
-#include "shell/SlotSession.h"
+#include "shell/SlotInstance.h"
 
 namespace vask {
 

@@ -13,7 +13,7 @@
 #include "model/hero/HeroRules.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
-#include "shell/SlotSession.h"
+#include "shell/SlotInstance.h"
 
 namespace vask {
 namespace {

@@ -1,8 +1,7 @@
 #include "field/hero/HeroThumbCache.h"
 
-#include <charconv>
-
 #include "base/Log.h"
+#include "base/text/ParseNumber.h"
 
 namespace vask {
 
@@ -16,14 +15,13 @@ void HeroThumbCache::Prewarm() {
     if (std::exchange(*_initialized, true)) return;
     for (const Sprite& sprite : Sprite::LoadFolder("Hero")) {
         const std::string_view name = std::string_view(sprite.path()).substr(sprite.path().rfind('/') + 1);
-        int id = 0;
-        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-        if (error != std::errc() || end != name.data() + name.size()) {
+        const std::optional<int> id = ParseInt(name);
+        if (!id) {
             LogWarning("[HeroThumbCache] 非数値ファイル名を検出: {}", name);
         } else if (sprite.size() == Vec2{}) {
             LogWarning("[HeroThumbCache] スプライトが見つかりませんでした: Hero/{}", name);
         } else {
-            _firstSprites->emplace(id, sprite);
+            _firstSprites->emplace(*id, sprite);
         }
     }
 }
