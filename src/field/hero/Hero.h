@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "base/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "model/HugeExp.h"
