@@ -24,6 +24,7 @@ public:
     /// How far in front of the hero it appears.
     static constexpr float addPos = 4;
 
+    Ref<SceneObject> figure;  ///< Holds the picture, so that the flash of a hit cannot upset its growing and shrinking.
     Ref<SpriteRenderer> characterImage;
     Ref<SceneObject> damagePos;  ///< Where hits show, shots start and the search is measured from.
     Ref<SceneObject> nameCanvas;
@@ -33,7 +34,7 @@ public:
     Ref<WorldLabel> nameText;
     Ref<SpriteRenderer> attributeImage;
 
-    FIELDS(characterImage, damagePos, nameCanvas, statusCanvas, attentionObject, happyAttentionObject, nameText,
+    FIELDS(figure, characterImage, damagePos, nameCanvas, statusCanvas, attentionObject, happyAttentionObject, nameText,
            attributeImage)
 
     const EnemyCharacter* enemyCharacter = nullptr;
@@ -54,8 +55,8 @@ public:
     void ReSummon();
     void CloseSummon();
     void CloseSummonNoneAnim();
-    /// Stops searching and ceases to count as summoned, so that enemies and shots overlook it.
-    void LeaveFight();
+    /// Fades away, and is destroyed.
+    void Fall();
 
     void PetTouch();
     void ShowAttention();
@@ -86,6 +87,8 @@ private:
     void OnUpdate() override;
     void OnDestroy() override { LeaveFight(); }
 
+    /// Stops searching and ceases to count as summoned, so that enemies and shots overlook it.
+    void LeaveFight();
     void AddRoleBehavior();
     void FitPartsToBody();
     void SearchEnemy();

@@ -13,6 +13,9 @@ public:
     struct State {
         bool isDead = false;
         float hpRate01 = 1;  ///< HP as a share of the maximum.
+
+        /// The HP that this comes to. Only the dead have none.
+        int64_t HpOutOf(int64_t maxHp) const;
     };
 
     static inline Ref<PetLifeStateStore> Instance;

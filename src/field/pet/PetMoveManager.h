@@ -2,6 +2,8 @@
 
 #include "base/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "field/fighter/Walker.h"
+#include "field/fighter/Wander.h"
 #include "model/pet/PetRanges.h"
 
 namespace vask {
@@ -19,12 +21,14 @@ public:
 
     /// Works out the ranges from the pet's stats, which must exist by now.
     void MoveInit();
-    /// Forgets whatever it was doing.
+    /// Stands the pet at its `summonPos`, and forgets whatever it was doing.
     void ReSummon();
     void ApproachInit();
 
     /// One frame of movement.
-    void Step(float seconds);
+    void Step();
+    /// Throws the picture at what the pet strikes.
+    void Lunge(Vec2 point);
 
     const PetRanges& ranges() const { return ranges_; }
     float damageHani() const { return ranges_.damageHani; }
@@ -35,20 +39,16 @@ public:
 
 private:
     void StartReturning();
-    void Approach(float seconds);
-    void Chase(Vec2 target, float seconds);
-    void Wander(float seconds);
-    void Face(Vec2 point);
-    void WalkTowards(Vec2 point, float distance);
-    void Hop(bool isWalking, float seconds);
+    void Approach();
+    void Chase(Vec2 target);
+    void Idle();
 
     PetRanges ranges_;
-    Vec2 nextPos_;
-    float moveTimer_ = 0;
+    Walker walker_;
+    Wander wander_;
+    Vec2 nextPos_;  ///< Where the hero stood when the pet set off back to it.
     float waitTimer_ = 0;
-    float hopPhase_ = 0;  ///< From 0 to 1 over one hop.
     bool isWait_ = false;
-    bool isMoving_ = false;
     bool isApproaching_ = false;
     bool isAtkEnable_ = false;
     bool isHanaresugi_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "field/TakeDamage.h"
+#include "field/fighter/ActionTimer.h"
 #include "model/combat/BattleStatus.h"
 
 namespace vask {
@@ -11,7 +11,7 @@ class WorldBar;
 struct DamageResult;
 
 /// A pet's stats, its action bar and attack, the hits that it takes and its death.
-class PetStatusManager : public Component, public TakeDamage {
+class PetStatusManager : public TakeDamage {
 public:
     Ref<WorldBar> hpSlider;
     Ref<WorldBar> actionBar;
@@ -28,21 +28,21 @@ public:
     void SetHpSlider();
 
     /// One frame of filling the action bar. The pet calls it after it has moved.
-    void Step(float seconds);
+    void Step();
 
     void TakeNormalDamage(const BattleStatus& attacker) override;
-    SceneObject* GetTransform() override { return &object(); }
     void DamageResult(const vask::DamageResult& dr);
 
     bool IsDead() const { return isDead_; }
-    bool NowAtkBool() const;
+    /// Whether its action bar is shown.
+    bool NowAtkBool() const { return timer_.isCharging(); }
     bool GetFullHpBool() const { return bs.hp() >= bs.maxHP; }
 
 private:
     void Attack();
     void Die();
 
-    float timer_ = 0;
+    ActionTimer timer_;
     bool isDead_ = false;
 };
 
