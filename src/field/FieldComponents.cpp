@@ -24,6 +24,15 @@
 #include "field/hero/HeroEffectHub.h"
 #include "field/hero/HeroModifierHub.h"
 #include "field/hero/HeroStatusManager.h"
+#include "field/pet/Pet.h"
+#include "field/pet/PetAuraManager.h"
+#include "field/pet/PetBuffBehavior.h"
+#include "field/pet/PetGetEffect.h"
+#include "field/pet/PetHealBehavior.h"
+#include "field/pet/PetLifeStateStore.h"
+#include "field/pet/PetMoveManager.h"
+#include "field/pet/PetParent.h"
+#include "field/pet/PetStatusManager.h"
 
 namespace vask {
 
@@ -44,6 +53,15 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
     registry.Add<HeroEffectHub>("HeroEffectHub");
     registry.Add<HeroModifierHub>("HeroModifierHub");
     registry.Add<HeroStatusManager>("HeroStatusManager");
+    registry.Add<Pet>("Pet");
+    registry.Add<PetAuraManager>("PetAuraManager");
+    registry.Add<PetBuffBehavior>("PetBuffBehavior");
+    registry.Add<PetGetEffect>("PetGetEffect");
+    registry.Add<PetHealBehavior>("PetHealBehavior");
+    registry.Add<PetLifeStateStore>("PetLifeStateStore");
+    registry.Add<PetMoveManager>("PetMoveManager");
+    registry.Add<PetParent>("PetParent");
+    registry.Add<PetStatusManager>("PetStatusManager");
 }
 
 }  // namespace vask

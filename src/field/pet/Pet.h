@@ -36,6 +36,7 @@ public:
 
     FIELDS(figure, characterImage, damagePos, nameCanvas, statusCanvas, attentionObject, happyAttentionObject, nameText,
            attributeImage)
+    OPERATIONS(HideAttention, HideHappyAttention)
 
     const EnemyCharacter* enemyCharacter = nullptr;
     Ref<PetStatusManager> statusManger;
@@ -60,6 +61,8 @@ public:
 
     void PetTouch();
     void ShowAttention();
+    void HideAttention() { attentionObject->Hide(); }
+    void HideHappyAttention() { happyAttentionObject->Hide(); }
     void ChangeEnableCanvas(bool isShown);
     void SetSummonPos();
     void StartSearch();

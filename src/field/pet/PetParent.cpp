@@ -1,13 +1,14 @@
 #include "field/pet/PetParent.h"
 
 #include "field/effects/EffectCanvas.h"
+#include "shell/SlotInstance.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetGetEffect.h"
 
 namespace vask {
 
 void PetParent::OnCreate() {
-    Instance = this;
+    BecomeSlotInstance(Instance, *this);
 }
 
 Ref<Pet> PetParent::CreatePet() {
