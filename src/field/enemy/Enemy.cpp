@@ -25,6 +25,11 @@ constexpr float kBossBarScale = 2;
 
 }  // namespace
 
+void Enemy::OnCreate() {
+    statusManger = object().Get<EnemyStatusManager>();
+    moveManager = object().Get<EnemyMoveManager>();
+}
+
 void Enemy::SetAsBoss() {
     isBoss = true;
     object().Add<BossMusic>();

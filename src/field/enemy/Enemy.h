@@ -19,8 +19,6 @@ struct EnemyCharacter;
 /// and ties together the components that make it move and fight.
 class Enemy final : public Component {
 public:
-    Ref<EnemyStatusManager> statusManger;
-    Ref<EnemyMoveManager> moveManager;
     Ref<SpriteRenderer> enemyImage;
     Ref<SceneObject> damagePos;  ///< Where hits show and shots start.
     Ref<SceneObject> nameCanvas;
@@ -30,10 +28,12 @@ public:
     Ref<SpriteRenderer> attributeImage;
     Color magicEnemyNameColor;  ///< Warns of an enemy whose attack is magic.
 
-    FIELDS(statusManger, moveManager, enemyImage, damagePos, nameCanvas, statusCanvas, attentionObject, enemyNameText,
-           attributeImage, magicEnemyNameColor)
+    FIELDS(enemyImage, damagePos, nameCanvas, statusCanvas, attentionObject, enemyNameText, attributeImage,
+           magicEnemyNameColor)
     OPERATIONS(HideAttention)
 
+    Ref<EnemyStatusManager> statusManger;
+    Ref<EnemyMoveManager> moveManager;
     int saveNumber = 0;  ///< The species.
     const EnemyCharacter* enemyCharacter = nullptr;
     Ref<EnemyCreater> parentCreater;
@@ -54,6 +54,8 @@ public:
     Vec2 BodySize() const;
 
 private:
+    void OnCreate() override;
+
     void FitToBody();
     void ShowArrival();
 };
