@@ -24,7 +24,11 @@ struct NearChara {
 /// The nearest summoned pet, if it is strictly nearer than `best`; else `best`.
 NearChara NearerPet(Vec2 myPos, NearChara best);
 
-/// Whom an enemy or its shot goes for: the hero, or a pet that is strictly nearer. Null without a hero.
-TakeDamage* GetNearestChara(Vec2 myPos);
+/// Whom an enemy or its shot goes for: the hero, or a pet that is strictly nearer. Nobody without a hero.
+NearChara FindNearestChara(Vec2 myPos);
+
+inline TakeDamage* GetNearestChara(Vec2 myPos) {
+    return FindNearestChara(myPos).chara;
+}
 
 }  // namespace vask

@@ -46,8 +46,7 @@ private:
     Vec2 createdPos;
     float currentMove = 0;
     Wander wander_;
-    bool isWait = false;
-    float waitTimer = 0;
+    float waitTimer = 0;  ///< How long it has hesitated before this chase.
     bool isApproaching = false;
     float forceAggroTimer = 0;  ///< While above 0, it hunts the hero whatever its nature.
 };

@@ -61,6 +61,7 @@ private:
 
     void AtkSelect();
     void ShowHit();
+    void RollOverKill();
 
     ActionTimer timer;
 };

@@ -1,0 +1,27 @@
+#include "model/combat/BossProgress.h"
+
+#include "model/save/Current.h"
+
+namespace vask {
+
+bool IsRTAEnable(int bossRank) {
+    if (bossRank <= 0 || bossRank > SaveSlot::kRtaRanks) return false;
+    return bossRank == 1 || CurrentSlot().rtaBossClearFlag[bossRank - 2];
+}
+
+void RecordSpeedRun(int bossRank) {
+    SaveSlot& slot = CurrentSlot();
+    if (!IsRTAEnable(bossRank) || slot.rtaBossClearFlag[bossRank - 1]) return;
+    slot.rtaBossClearFlag[bossRank - 1] = true;
+    slot.rtaTimeList[bossRank - 1] = slot.rtaTimer;
+}
+
+bool RaiseStoryRank(int bossRank) {
+    HeroSaveData& hero = CurrentHero();
+    if (hero.storyRank >= bossRank) return false;
+    hero.storyRank = bossRank;
+    if (bossRank == 2 || bossRank == 4 || bossRank == 6) hero.isNextCosmo = true;
+    return true;
+}
+
+}  // namespace vask

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the defeat of a boss of some rank means to the slot in play.
+
+namespace vask {
+
+/// Whether this speed run has come far enough for a boss of that rank to count.
+bool IsRTAEnable(int bossRank);
+
+/// Notes the time of the run's first such defeat, if it counts.
+void RecordSpeedRun(int bossRank);
+
+/// Tells whether the hero's rank was lower.
+bool RaiseStoryRank(int bossRank);
+
+}  // namespace vask
