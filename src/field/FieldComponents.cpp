@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/physics/Body.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
 #include "engine/text/WorldLabel.h"
@@ -9,21 +11,20 @@
 #include "field/enemy/Enemy.h"
 #include "field/enemy/EnemyClearSwitchManager.h"
 #include "field/enemy/EnemyCreater.h"
+#include "field/enemy/EnemyMoveManager.h"
+#include "field/enemy/EnemyStatusManager.h"
 #include "field/hero/AccessoryLevelingManager.h"
 #include "field/hero/AccessorySlotManager.h"
-#include "engine/physics/Body.h"
-#include "engine/render/CameraFollow.h"
-#include "shell/Pool.h"
 #include "field/hero/CameraRig.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroEffectHub.h"
+#include "field/hero/HeroModifierHub.h"
 #include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroStatusManager.h"
 #include "field/hero/Hokori.h"
 #include "field/hero/HokoriPool.h"
 #include "field/hero/MagicCircle.h"
-#include "field/hero/HeroEffectHub.h"
-#include "field/hero/HeroModifierHub.h"
-#include "field/hero/HeroStatusManager.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetAuraManager.h"
 #include "field/pet/PetBuffBehavior.h"
@@ -33,6 +34,7 @@
 #include "field/pet/PetMoveManager.h"
 #include "field/pet/PetParent.h"
 #include "field/pet/PetStatusManager.h"
+#include "shell/Pool.h"
 
 namespace vask {
 
@@ -50,6 +52,8 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
     registry.Add<Hokori>("Hokori");
     registry.Add<HokoriPool>("HokoriPool");
     registry.Add<MagicCircle>("MagicCircle");
+    registry.Add<EnemyMoveManager>("EnemyMoveManager");
+    registry.Add<EnemyStatusManager>("EnemyStatusManager");
     registry.Add<HeroEffectHub>("HeroEffectHub");
     registry.Add<HeroModifierHub>("HeroModifierHub");
     registry.Add<HeroStatusManager>("HeroStatusManager");
