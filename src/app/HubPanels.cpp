@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "shell/hub/CommonCanvas.h"
+#include "hud/HeaderPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 
 namespace vask {
@@ -18,6 +19,7 @@ void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
 }  // namespace
 
 void BindHubPanels(CommonCanvas& hub) {
+    Bind(hub, hub.headerPanel, "headerPanel");
     Bind(hub, hub.takeOverPanel, "takeOverPanel");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,8 @@
 #include "hud/shortcut/ShortCutPanel.h"
 
 namespace vask {
+
+class Hero;
 
 /// All that stays on screen over a map: the hero's gauges, the ways into the menus, and the magic, pet and item
 /// buttons. It is no `Panel`, and never stops the game.
@@ -51,11 +54,20 @@ public:
     /// Shows the icon of each flag that is set: the seven stats, movement and the pets' auras.
     void ChangeStatusIcons(std::span<const bool> flags);
 
+    void ShowHp(int64_t hp, int64_t maxHp);
+    /// Lets the figure run down to what a hit has left.
+    void CountHpDown(int64_t before, int64_t hp, int64_t maxHp);
+    void ShowSp(int sp, int maxSp);
+    void ShowLevel(const Hero& hero);
+
     void PressButton();
     void OpenStatus() { menuRequested.Emit(Menu::Status); }
     void OpenItems() { menuRequested.Emit(Menu::Items); }
     void OpenMaterials() { menuRequested.Emit(Menu::Materials); }
     void OpenMonsterBook() { menuRequested.Emit(Menu::MonsterBook); }
+
+private:
+    Tween hpCount_;
 };
 
 /// The hub's header, which exists from the load scene on.

@@ -12,6 +12,7 @@ namespace vask {
 
 class Pet;
 struct BattleStatus;
+struct EnemyCharacter;
 
 /// Shows the pet of one slot, and summons or recalls it on a tap. After a recall it is locked for a while.
 class HomePetButton final : public Component {
@@ -56,12 +57,15 @@ public:
     bool isPetOut() const;
     /// Empty until the first summons; hidden while recalled.
     const Ref<Pet>& summonPet() const { return summonPet_; }
-    /// Only while it has a pet.
+    /// These two only while it has a pet.
+    const EnemyCharacter& species() const;
     const PetLevelSystem& petLevelSystem() const { return *petLevelSystem_; }
 
 private:
     void OnUpdate() override;
+    void StrengthenPet();
     void DropPet();
+    void Lock();
     void EndCooldown();
 
     int saveNumber_ = -1;

@@ -31,6 +31,9 @@ public:
     void RevivePresetPets_ToFull();
     void HealPresetPets_AliveOnly();
 
+    /// Cheers the pet that stands at that point of the world.
+    void CheckPetTouch(Vec2 point);
+
     void SummonAllPets();
     void PetsHeel();
 };

@@ -1,0 +1,100 @@
+#include "hud/pet/HomePetButtonParent.h"
+
+#include <cmath>
+
+#include "field/pet/Pet.h"
+#include "field/pet/PetAuraManager.h"
+#include "field/pet/PetLifeStateStore.h"
+#include "field/pet/PetStatusManager.h"
+#include "model/ResourcesMaster.h"
+#include "model/pet/PetExpShare.h"
+#include "model/save/Current.h"
+
+namespace vask {
+namespace {
+
+bool Covers(const Pet& pet, Vec2 point) {
+    const Vec2 fromFeet = point - pet.position();
+    return std::abs(fromFeet.x) <= pet.bodySize().x / 2 && fromFeet.y >= 0 && fromFeet.y <= pet.bodySize().y;
+}
+
+/// A dead pet stays dead.
+void HealIfOut(HomePetButton& button) {
+    if (!button.isPetOut()) return;
+    PetStatusManager& status = *button.summonPet()->statusManger;
+    status.SetMaxHp();
+    button.HpSliderUpdate(status.bs);
+}
+
+}  // namespace
+
+void HomePetButtonParent::PanelInit() {
+    for (size_t i = 0; i < homePetButtonList.size(); ++i) {
+        homePetButtonList[i]->ContentInit(CurrentPreset().setPetList.at(i));
+    }
+}
+
+void HomePetButtonParent::SceneChangePets() {
+    for (const auto& button : homePetButtonList) button->SceneChangePet();
+}
+
+void HomePetButtonParent::AddExpPets(HugeExp addExp) {
+    for (const auto& button : homePetButtonList) {
+        if (!button->hasPet()) continue;
+        button->AddExp(HugeExp::Mul(addExp, PetExpShare(button->species().Attribute, button->isPetOut())));
+    }
+}
+
+void HomePetButtonParent::AddGetPetCheck(int getPetNumber) {
+    for (size_t i = 0; i < homePetButtonList.size(); ++i) {
+        int& slot = CurrentPreset().setPetList.at(i);
+        if (slot >= 0) continue;
+        slot = getPetNumber;
+        homePetButtonList[i]->ContentInit(getPetNumber);
+        return PetAuraManager::Instance->RebuildAll();
+    }
+}
+
+void HomePetButtonParent::PetsLevelInit(int saveNumber) {
+    for (const auto& button : homePetButtonList) {
+        if (button->hasPet() && button->GetSaveNumber() == saveNumber) button->LevelInit();
+    }
+}
+
+void HomePetButtonParent::RevivePresetPets_ToFull() {
+    for (const auto& button : homePetButtonList) {
+        if (!button->hasPet()) continue;
+        PetLifeStateStore::Instance->ReviveToFull(button->GetSaveNumber());
+        if (const Ref<Pet>& pet = button->summonPet()) {
+            pet->statusManger->bs.SetMaxHP();
+            button->HpSliderUpdate(pet->statusManger->bs);
+        }
+        HealIfOut(*button);  // For the bar that the pet carries.
+        button->RefreshFromStore();
+    }
+}
+
+void HomePetButtonParent::HealPresetPets_AliveOnly() {
+    for (const auto& button : homePetButtonList) {
+        if (!button->hasPet()) continue;
+        PetLifeStateStore::Instance->HealToFull(button->GetSaveNumber());
+        HealIfOut(*button);
+        button->RefreshFromStore();
+    }
+}
+
+void HomePetButtonParent::CheckPetTouch(Vec2 point) {
+    for (const auto& button : homePetButtonList) {
+        if (button->isPetOut() && Covers(*button->summonPet(), point)) button->summonPet()->PetTouch();
+    }
+}
+
+void HomePetButtonParent::SummonAllPets() {
+    for (const auto& button : homePetButtonList) button->PressMyButton();
+}
+
+void HomePetButtonParent::PetsHeel() {
+    for (const auto& button : homePetButtonList) HealIfOut(*button);
+}
+
+}  // namespace vask
