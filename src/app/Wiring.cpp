@@ -1,7 +1,12 @@
 #include "app/Wiring.h"
 
+#include "field/enemy/EnemyStatusManager.h"
+#include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroStatusManager.h"
+#include "hud/HeaderPanel.h"
+#include "menus/settings/SettingPanel.h"
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
 
@@ -16,6 +21,29 @@ Wiring::Wiring() {
     CommonCanvas::gameStopStarted.Connect(this, [] {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });
+    ConnectHeader();
+}
+
+void Wiring::ConnectHeader() {
+    SlotSession::changed.Connect(this, [](SlotSession::Change change) {
+        if (change == SlotSession::Change::Began) Header().HeaderInit();
+    });
+    SettingPanel::itemToggleChanged.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
+
+    Hero::expChanged.Connect(this, [] { Header().ShowLevel(*Hero::Instance); });
+    Hero::died.Connect(this, [] { Header().homeMagicButtonParent->ChangechildButtons(HomeMagicButtonParent::kNone); });
+    HeroStatusManager::hpChanged.Connect(this, [](int64_t hp, int64_t max) { Header().ShowHp(hp, max); });
+    HeroStatusManager::hpLost.Connect(
+        this, [](int64_t before, int64_t hp, int64_t max) { Header().CountHpDown(before, hp, max); });
+    HeroStatusManager::spChanged.Connect(this, [](int sp, int max) { Header().ShowSp(sp, max); });
+    HeroStatusManager::statusIconsChanged.Connect(
+        this, [](const HeroStatusManager::StatusIcons& flags) { Header().ChangeStatusIcons(flags); });
+
+    FloatingJoystick::worldTouched.Connect(this,
+                                           [](Vec2 point) { Header().homePetButtonParent->CheckPetTouch(point); });
+    EnemyStatusManager::firstCaptured.Connect(this, [](int pet) { Header().homePetButtonParent->AddGetPetCheck(pet); });
+    EnemyStatusManager::captured.Connect(this, [](int pet) { Header().homePetButtonParent->PetsLevelInit(pet); });
+    EnemyStatusManager::petExpEarned.Connect(this, [](HugeExp exp) { Header().homePetButtonParent->AddExpPets(exp); });
 }
 
 }  // namespace vask

@@ -8,6 +8,9 @@ namespace vask {
 class Wiring : public Tracked {
 public:
     Wiring();
+
+private:
+    void ConnectHeader();
 };
 
 }  // namespace vask

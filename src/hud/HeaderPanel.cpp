@@ -1,5 +1,6 @@
 #include "hud/HeaderPanel.h"
 
+#include "base/math/Saturate.h"
 #include "base/text/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Motions.h"
@@ -60,7 +61,7 @@ void HeaderPanel::ShowHp(int64_t hp, int64_t maxHp) {
 void HeaderPanel::CountHpDown(int64_t before, int64_t hp, int64_t maxHp) {
     // Counting what is still to be lost ends on the exact figure, however large that is.
     const auto show = [=, this](double toLose) {
-        heroHpText->SetText(OutOf(hp + std::min(SaturatingCast<int64_t>(toLose), before - hp), maxHp));
+        heroHpText->SetText(OutOf(hp + std::min(ToInt64(toLose), before - hp), maxHp));
     };
     hpCount_.Kill();
     hpCount_ = Count(static_cast<double>(before - hp), 0, kHpCountSeconds, show).Play(this);

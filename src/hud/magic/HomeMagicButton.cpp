@@ -73,7 +73,7 @@ void HomeMagicButton::SokuMagic() {
 void HomeMagicButton::CreateMagic(Vec2 createPos) {
     Caster().AddSp(-magicData_->UseSp);
     ++CurrentSlot().kiroku.totalMagicAtkCount;
-    FieldResources::Instance->CreateMagic(*magicData_, createPos);
+    FieldResources::CreateMagic(*magicData_, createPos);
     isMagicEnable_ = false;
     group().ChangechildButtons(HomeMagicButtonParent::kNone);
 }

@@ -4,7 +4,6 @@
 #include "engine/scene/Clock.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetAuraManager.h"
-#include "field/pet/PetBuffBehavior.h"
 #include "field/pet/PetLifeStateStore.h"
 #include "field/pet/PetParent.h"
 #include "field/pet/PetStatusManager.h"
@@ -46,7 +45,7 @@ void HomePetButton::ContentInit(int saveNum) {
 void HomePetButton::LevelInit() {
     petLevelSystem_.emplace(saveNumber_);
     levelText->SetText(petLevelSystem_->GetLevelString());
-    plusAmountText->SetText(CurrentSlot().enemyDataList[saveNumber_].GetPetGoseiText());
+    plusAmountText->SetText(CurrentSlot().enemySaveDataList[saveNumber_].GetPetGoseiText());
 }
 
 void HomePetButton::RefreshFromStore() {
@@ -73,7 +72,7 @@ void HomePetButton::PressMyButton() {
 }
 
 void HomePetButton::SummonPet() {
-    summonPet_ = PetParent::Instance->CreatePet();
+    summonPet_ = PetParent::CreatePet();
     if (!summonPet_) return;
     usingImage->Show();
     summonPet_->hpChanged.Connect(this, [this](const BattleStatus& status) { HpSliderUpdate(status); });
@@ -155,10 +154,6 @@ void HomePetButton::StrengthenPet() {
     summonPet_->StatusUpdate();
     summonPet_->statusManger->SetMaxHp();
     HpSliderUpdate(summonPet_->statusManger->bs);
-    for (PetBuffBehavior* buff : summonPet_->object().GetAllBelow<PetBuffBehavior>()) {
-        buff->RebuildUnlockedParamsString();
-        buff->ReapplyAfterLevelUp();
-    }
 }
 
 void HomePetButton::DropPet() {

@@ -33,6 +33,7 @@ Exhibit::Opener ByCall(std::function<void()> call);
 
 // One for each folder of the game that has screens, each in a file of its name.
 Exhibits ShellExhibits();
+Exhibits HudExhibits();
 Exhibits MenusExhibits();
 Exhibits TitleExhibits();
 Exhibits MapExhibits();
