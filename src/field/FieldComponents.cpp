@@ -34,11 +34,39 @@
 #include "field/pet/PetMoveManager.h"
 #include "field/pet/PetParent.h"
 #include "field/pet/PetStatusManager.h"
+#include "field/FieldResources.h"
+#include "field/drops/DropGold.h"
+#include "field/drops/DropItem.h"
+#include "field/drops/DropItemPool.h"
+#include "field/drops/MyDropItem.h"
+#include "field/effects/DamageTextObject.h"
+#include "field/effects/EffectCanvas.h"
+#include "field/effects/EnemyCreateEffect.h"
+#include "field/effects/HitEffect.h"
+#include "field/effects/UnderEffectCanvas.h"
+#include "field/magic/Magic.h"
+#include "field/shots/Bullet.h"
+#include "field/shots/TrapBullet.h"
+#include "field/shots/TrapShooter.h"
 #include "shell/Pool.h"
 
 namespace vask {
 
 void RegisterFieldComponents(ComponentRegistry& registry) {
+    registry.Add<FieldResources>("FieldResources");
+    registry.Add<DropGold>("DropGold");
+    registry.Add<DropItem>("DropItem");
+    registry.Add<DropItemPool>("DropItemPool");
+    registry.Add<MyDropItem>("MyDropItem");
+    registry.Add<DamageTextObject>("DamageTextObject");
+    registry.Add<EffectCanvas>("EffectCanvas");
+    registry.Add<EnemyCreateEffect>("EnemyCreateEffect");
+    registry.Add<HitEffect>("HitEffect");
+    registry.Add<UnderEffectCanvas>("UnderEffectCanvas");
+    registry.Add<Magic>("Magic");
+    registry.Add<Bullet>("Bullet");
+    registry.Add<TrapBullet>("TrapBullet");
+    registry.Add<TrapShooter>("TrapShooter");
     registry.Add<AccessoryLevelingManager>("AccessoryLevelingManager");
     registry.Add<AccessorySlotManager>("AccessorySlotManager");
     registry.Add<BossEnemyCreater>("BossEnemyCreater");

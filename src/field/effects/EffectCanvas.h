@@ -25,12 +25,11 @@ public:
     Ref<Pool> enemyCreatePool;
     Ref<SceneObject> levelUpEffect;
     Ref<SpriteRenderer> atkEffect;
-    Ref<SceneObject> petGetEffect;  ///< The capture popup.
     Template<> bossDeathEffect;
     Ref<SceneObject> bossDeathEffectParent;
     std::vector<Color> ATTRIBUTE_COLOR_LIST;  ///< Of the slash, by the hero's attribute.
 
-    FIELDS(damagePool, hitEffectPool, enemyCreatePool, levelUpEffect, atkEffect, petGetEffect, bossDeathEffect,
+    FIELDS(damagePool, hitEffectPool, enemyCreatePool, levelUpEffect, atkEffect, bossDeathEffect,
            bossDeathEffectParent, ATTRIBUTE_COLOR_LIST)
 
     void ShowDamageText(Vec2 pos, int64_t amount, int damageCount);

@@ -5,7 +5,6 @@
 
 namespace vask {
 
-class SceneObject;
 class TakeDamage;
 struct BattleStatus;
 
@@ -24,8 +23,7 @@ public:
 private:
     static constexpr float seekInterval = 0.2f;
 
-    Ref<SceneObject> object_;
-    TakeDamage* targetTD = nullptr;  ///< Lasts as long as `object_`.
+    Ref<TakeDamage> targetTD;
     float seekTimer = 0;
 };
 
