@@ -1,5 +1,6 @@
 #include "model/pet/PetAura.h"
 
+#include "model/HugeExp.h"
 #include "model/ModelTest.h"
 
 namespace vask {

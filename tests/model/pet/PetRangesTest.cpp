@@ -1,5 +1,6 @@
 #include "model/pet/PetRanges.h"
 
+#include "base/math/Saturate.h"
 #include "model/ModelTest.h"
 #include "model/combat/BattleStatus.h"
 
