@@ -1,3 +1,4 @@
+#include "model/HugeExp.h"
 #include "model/pet/PetAura.h"
 
 #include "model/HugeExp.h"

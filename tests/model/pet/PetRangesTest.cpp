@@ -1,3 +1,4 @@
+#include "base/math/Saturate.h"
 #include "model/pet/PetRanges.h"
 
 #include "base/math/Saturate.h"
