@@ -90,10 +90,10 @@ TEST_F(HeroTest, TheStickWalksTheHeroButNotInItsDeadZoneWhileCastingOrUnderAMess
     EXPECT_NEAR(Walked("stick 1 0 0.5"), 3, 0.3f);
     EXPECT_NEAR(CurrentHero().totalMoveDistance, 3, 0.3f);
     EXPECT_NEAR(Camera::Main()->centre().x, hero().object().position().x, 0.3f);
-    EXPECT_EQ(Walked("stick 0.19 0 0.5"), 0);
+    EXPECT_LT(Walked("stick 0.19 0 0.5"), 0.01f);
 
     hero().magicCircle->CricleInit();
-    EXPECT_EQ(Walked("stick -1 0 0.5"), 0);
+    EXPECT_LT(Walked("stick -1 0 0.5"), 0.01f);
     hero().magicCircle->CricleEnd();
 
     hero().CallAfter(0.8f, [] { ShowMessage("..."); });

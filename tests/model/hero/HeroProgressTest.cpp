@@ -42,7 +42,7 @@ TEST(HeroProgressTest, ExactlyWhatIsMissingGivesTheLevelAndTheTotalGivesItAgain)
 
 TEST(HeroProgressTest, TheOldFormatCountsInWholeNumbers) {
     HeroSaveData save;
-    save.totalExp = 100 + 115 + 135 + 1;
+    save.totalExp = 100 + 114 + 134 + 1;  // 1.05 × 100 is a hair below 105 in single precision.
     const HeroProgress progress = HeroProgress::Read(save, {});
     EXPECT_EQ(progress.level, 4);
     EXPECT_EQ(progress.inLevel, HugeExp::FromLong(1));
