@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
+#include "hud/HeaderClock.h"
 #include "model/LocalizationManager.h"
 
 namespace vask {
@@ -18,6 +19,7 @@ constexpr char kServices[] = "templates/Services";
 
 Application::Application(ApplicationConfig config)
     : config_(std::move(config)), engine_(ServerLink::InsertInto(config_)) {
+    HeaderClock::deviceTime = config_.wallClock;
     RegisterAppComponents(ComponentRegistry::Get());
     // The texts are in two languages, and a device in any other reads the English ones.
     if (!LocalizationManager::IsJapanese()) StringTables::Get().SetLanguage("en");

@@ -1,6 +1,7 @@
 #include "hud/HudComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hud/HeaderClock.h"
 #include "hud/HeaderPanel.h"
 #include "hud/boost/BoostIcon.h"
 #include "hud/boost/BoostManager.h"
@@ -16,6 +17,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<Booster_Gold>("Booster_Gold");
     registry.Add<Booster_Hp>("Booster_Hp");
     registry.Add<Booster_Pet>("Booster_Pet");
+    registry.Add<HeaderClock>("HeaderClock");
     registry.Add<HeaderPanel>("HeaderPanel");
     registry.Add<HomeMagicButton>("HomeMagicButton");
     registry.Add<HomeMagicButtonParent>("HomeMagicButtonParent");

@@ -8,7 +8,7 @@
 namespace vask {
 namespace {
 
-/// Every slot taken: one pet out, one recalled and one dead, one magic cooling down and one armed.
+/// Every slot taken: one pet out, one recalled, one dead, and a magic armed.
 Status FillHeader(Driver& driver) {
     CurrentPreset().setMagicList = {0, 1, 2, 3, 4};
     CurrentPreset().setPetList = {0, 1, 2, 3, 4};
@@ -18,7 +18,7 @@ Status FillHeader(Driver& driver) {
     HomePetButtonParent::isSummonEnable = true;
     Header().HeaderInit();
     Header().ChangeStatusIcons(std::array{true, true, true, true, true, true, true, true, true});
-    return BySteps("tap pet1/myButton\n tap pet2/myButton\n wait 1\n tap pet2/myButton\n tap magic2\n tap magic1")(
+    return BySteps("tap pet1/myButton\n tap pet2/myButton\n wait 1\n tap pet2/myButton\n tap magic1")(
         driver);
 }
 
