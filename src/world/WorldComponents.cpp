@@ -1,11 +1,42 @@
 #include "world/WorldComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "world/exits/MapMoveTrap.h"
+#include "world/exits/PortalObject.h"
+#include "world/exits/SceneChangeZone.h"
+#include "world/exits/SceneChangeZone_ArenaCoin.h"
+#include "world/exits/SceneChangeZone_Kakunin.h"
+#include "world/exits/SceneChangeZone_Key.h"
+#include "world/exits/SceneChangeZone_Map05.h"
+#include "world/exits/SceneChangeZone_Map05Ex.h"
+#include "world/exits/SceneChangeZone_PetAttribute.h"
+#include "world/exits/SceneChangeZone_WaitRoom.h"
+#include "world/map/HosuLimitMaker.h"
+#include "world/map/LimitHosuPanel.h"
+#include "world/map/MapMaster.h"
+#include "world/map/StartPointParent.h"
+#include "world/travel/HomeMapPanel.h"
+#include "world/travel/MapContent.h"
 
 namespace vask {
 
-void RegisterWorldComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line a class.
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    registry.Add<SceneChangeZone>("SceneChangeZone");
+    registry.Add<SceneChangeZone_ArenaCoin>("SceneChangeZone_ArenaCoin");
+    registry.Add<SceneChangeZone_Kakunin>("SceneChangeZone_Kakunin");
+    registry.Add<SceneChangeZone_Key>("SceneChangeZone_Key");
+    registry.Add<SceneChangeZone_Map05>("SceneChangeZone_Map05");
+    registry.Add<SceneChangeZone_Map05Ex>("SceneChangeZone_Map05Ex");
+    registry.Add<SceneChangeZone_PetAttribute>("SceneChangeZone_PetAttribute");
+    registry.Add<SceneChangeZone_WaitRoom>("SceneChangeZone_WaitRoom");
+    registry.Add<MapMoveTrap>("MapMoveTrap");
+    registry.Add<PortalObject>("PortalObject");
+    registry.Add<HosuLimitMaker>("HosuLimitMaker");
+    registry.Add<LimitHosuPanel>("LimitHosuPanel");
+    registry.Add<MapMaster>("MapMaster");
+    registry.Add<StartPointParent>("StartPointParent");
+    registry.Add<HomeMapPanel>("HomeMapPanel");
+    registry.Add<MapContent>("MapContent");
 }
 
 }  // namespace vask

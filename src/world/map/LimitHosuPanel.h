@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace vask {
+
+class Label;
+
+/// Counts down the steps that the hero may take on this map, and sends him back when they run out.
+class LimitHosuPanel : public Component {
+public:
+    Ref<Label> limitText;
+
+    FIELDS(limitText)
+
+    void PanelInit();
+
+private:
+    void OnUpdate() override;
+    void ShowStepsLeft(int steps);
+
+    int limitAmount = 0;
+    double startAmount = 0;
+    bool isFin = false;
+    std::optional<int> shownSteps_;
+};
+
+}  // namespace vask

@@ -1,0 +1,72 @@
+#include "world/map/MapMaster.h"
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/Stage.h"
+#include "field/CurrentMap.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/pet/PetLifeStateStore.h"
+#include "hud/HeaderPanel.h"
+#include "hud/HomePetButtonParent.h"
+#include "model/TravelRules.h"
+#include "model/save/Current.h"
+#include "online/BackendMaster.h"
+#include "online/TimeStamper.h"
+#include "shell/Shell.h"
+#include "shell/dialogs/MapNameAnimation.h"
+#include "shell/sound/SoundManager.h"
+#include "world/map/MapHelper.h"
+#include "world/map/StartPointParent.h"
+
+namespace vask {
+namespace {
+
+constexpr float kMapNameDelay = 0.5f;
+constexpr float kRankMessageDelay = 1;
+
+void UploadProfileIfDue(SaveData& save) {
+    const int64_t now = TimeStamper::Instance->GetNowTime();
+    if (!IsProfileUploadDue(save.homeBackCount, save.kakinCount, save.myDataSendTime, now)) return;
+    save.myDataSendTime = now;
+    BackendMaster::Instance->SendMyData();
+}
+
+void ComeHome() {
+    PetLifeStateStore::Instance->ResetAllToFull();
+    PETS.PanelInit();
+    ++SaveData::Instance().homeBackCount;
+    UploadProfileIfDue(SaveData::Instance());
+    if (CurrentHero().isNextCosmo) Hub().GoToNextMap("Cosmo");
+}
+
+}  // namespace
+
+void MapMaster::OnStart() {
+    CommonInit();
+    if (ActiveSceneName() == "Home") ComeHome();
+    Hub().headerPanel->ChangeMapName(MapHelper::GetCurrentMapName());
+    SoundManager::Instance->PlayBGM(bgmNumber);
+    CallAfter(kMapNameDelay, [this] { ShowMapName(); });
+}
+
+void MapMaster::CommonInit() {
+    mapReset.Emit();
+    Clock::Get().timeScale = 1;
+    Hero::Instance->statusManager->AllReset();
+    Hero::Instance->moveManager->JoyStickInit();
+    SoundManager::Instance->ResetBattleSECoolTime();
+    CurrentMap::bgmNumber = bgmNumber;
+    CurrentMap::currentMapDeathCount = 0;
+    if (StartPointParent* entries = FindFirst<StartPointParent>()) entries->ParentInit();
+    CLEARDROPS;
+    HomePetButton::isSummonEnable = isSummonPetEnable;
+    PETS.SceneChangePets();
+}
+
+void MapMaster::ShowMapName() {
+    Hub().mapNameAnimation->PanelInit(MapHelper::GetCurrentMapName());
+    CallAfter(kRankMessageDelay, [this] { ShowRankMessage(); });
+}
+
+}  // namespace vask
