@@ -1,9 +1,10 @@
 #include "app/HubPanels.h"
 
 #include "engine/scene/SceneObject.h"
-#include "shell/hub/CommonCanvas.h"
 #include "hud/HeaderPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "shell/hub/CommonCanvas.h"
+#include "world/travel/HomeMapPanel.h"
 
 namespace vask {
 namespace {
@@ -20,6 +21,7 @@ void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
 
 void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.headerPanel, "headerPanel");
+    Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.takeOverPanel, "takeOverPanel");
 }
 

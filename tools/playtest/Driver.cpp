@@ -7,6 +7,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/UiProbe.h"
+#include "field/hero/Hero.h"
 #include "playtest/Gestures.h"
 
 namespace vask {
@@ -80,6 +81,22 @@ Status Driver::Stick(Vec2 tilt, float seconds) {
     return Lift(swipe->to, Wait(seconds));
 }
 
+Status Driver::Steer(const std::function<std::optional<Vec2>()>& nextTilt) {
+    const Result<Swipe> fullTilt = SwipeForJoystick({1, 0});
+    if (!fullTilt) return fullTilt.error();
+    const float radius = Distance(fullTilt->from, fullTilt->to);
+
+    Vec2 finger = fullTilt->from;
+    Input::Get().PressFinger(finger);
+    Status status;
+    for (std::optional<Vec2> tilt; status && (tilt = nextTilt());) {
+        finger = fullTilt->from + Vec2{tilt->x, -tilt->y} * radius;
+        Input::Get().MoveFinger(finger);
+        status = Step();
+    }
+    return Lift(finger, status);
+}
+
 Status Driver::Back() {
     Input::Get().PressBack();
     return Step();
@@ -91,7 +108,8 @@ Status Driver::Type(std::string text) {
     return Step();
 }
 
-Status Driver::GoTo(const std::string& scene) {
+Status Driver::GoTo(const std::string& scene, int entry) {
+    if (Hero::Instance) Hero::Instance->mapStartNumber = entry;
     LoadScene(scene);
     const Status swapped = Step();
     return swapped ? WaitForScene(scene) : swapped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,13 @@ public:
     Status Drag(Vec2 from, Vec2 to);
     /// Holds the joystick over: y is up, and length 1 is full tilt.
     Status Stick(Vec2 tilt, float seconds);
+    /// Keeps a finger on the joystick, asking for the tilt before each frame, until there is none.
+    Status Steer(const std::function<std::optional<Vec2>()>& nextTilt);
     Status Back();
     Status Type(std::string text);
 
     /// Loads a scene outright, which no player can.
-    Status GoTo(const std::string& scene);
+    Status GoTo(const std::string& scene, int entry = 0);
     Status Screenshot(const std::string& file);
 
     /// Closes the window.

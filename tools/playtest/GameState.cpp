@@ -8,10 +8,12 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
 #include "shell/Shell.h"
-#include "shell/panel/Panel.h"
-#include "shell/panel/BackHomePanel.h"
 #include "shell/dialogs/TextWindowPanel.h"
+#include "shell/panel/BackHomePanel.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 namespace {
@@ -52,7 +54,10 @@ std::vector<std::string> ListOpenScreens() {
 
 GameState ObserveGame() {
     GameState state{.scene = ActiveSceneName(), .frozen = IsFrozen(), .open = ListOpenScreens()};
-    if (const SceneObject* hero = FindWithTag("Hero")) state.hero = {hero->position().x, hero->position().y};
+    if (const Ref<Hero> hero = Hero::Instance) {
+        const Vec2 place = hero->object().position();
+        state.hero = {place.x, place.y, hero->level, hero->heroStatusManager->bs.hp()};
+    }
     for (const auto& [name, position] : ListPressables()) state.buttons.push_back({name, position.x, position.y});
     AddWorldTexts(state.texts);
     AddWidgetTexts(state.texts);

@@ -13,8 +13,10 @@ struct GameState {
     struct HeroState {
         float x = 0;
         float y = 0;
+        int64_t level = 0;
+        int64_t hp = 0;
 
-        FIELDS(x, y)
+        FIELDS(x, y, level, hp)
     };
 
     struct ButtonState {

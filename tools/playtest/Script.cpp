@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 #include "playtest/Login.h"
+#include "playtest/walk/Walker.h"
 
 namespace vask {
 namespace {
@@ -21,6 +22,7 @@ struct Call {
     std::ostream& output;
     std::string text;
     std::vector<float> numbers;
+    int entry = 0;
 
     Vec2 point() const { return {numbers[0], numbers[1]}; }
 };
@@ -46,7 +48,8 @@ constexpr ScriptStep kSteps[] = {
     {"stick X Y SECONDS", [](Call& call) { return call.driver.Stick(call.point(), call.numbers[2]); }},
     {"back", [](Call& call) { return call.driver.Back(); }},
     {"type TEXT", [](Call& call) { return call.driver.Type(call.text); }},
-    {"goto SCENE", [](Call& call) { return call.driver.GoTo(call.text); }},
+    {"walk OBJECT", [](Call& call) { return WalkTo(call.driver, call.text); }},
+    {"goto SCENE [ENTRY]", [](Call& call) { return call.driver.GoTo(call.text, call.entry); }},
     {"shot FILE", [](Call& call) { return call.driver.Screenshot(call.text); }},
     {"save", [](Call& call) { return Print(call, SaveData::GetJson()); }},
     {"state", [](Call& call) { return Print(call, ToJson(ObserveGame())); }},
@@ -64,9 +67,13 @@ bool ReadArguments(std::string_view parameters, std::string_view arguments, Call
         const std::string_view kind = TakeWord(parameters);
         const bool takesRest = kind == "TEXT" || kind == "FILE";
         const std::string_view word = takesRest ? std::exchange(arguments, {}) : TakeWord(arguments);
-        if (word.empty()) return false;
+        if (word.empty()) return kind.starts_with('[');
 
-        if (kind == "X" || kind == "Y" || kind == "SECONDS") {
+        if (kind == "[ENTRY]") {
+            const std::optional<int> entry = ParseInt(word);
+            if (!entry) return false;
+            call.entry = *entry;
+        } else if (kind == "X" || kind == "Y" || kind == "SECONDS") {
             const std::optional<float> number = ParseFloat(word);
             if (!number || (kind == "SECONDS" && *number < 0)) return false;
             call.numbers.push_back(*number);

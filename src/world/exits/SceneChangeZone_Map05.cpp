@@ -8,9 +8,8 @@
 namespace vask {
 
 void SceneChangeZone_Map05::OnHeroEnter() {
-    Confirm(LocalizationManager::GetCommon(localizeKey), [] {
-        TravelTo(LuckGateDestination(HEROSTATUS.stat(StatusType::LUK)));
-    });
+    Confirm(LocalizationManager::GetCommon(localizeKey),
+            [] { TravelTo(LuckGateDestination(Hero::Instance->heroStatusManager->bs.stat(StatusType::LUK))); });
 }
 
 }  // namespace vask

@@ -39,7 +39,7 @@ void LimitHosuPanel::PanelInit() {
 void LimitHosuPanel::OnUpdate() {
     if (IsFrozen() || isFin) return;
     const double left = limitAmount - (DistanceEverWalked() - startAmount);
-    ShowStepsLeft(ToInt(left));
+    ShowStepsLeft(ToInt32(left));
     if (left < kWarningSteps) limitText->color = kWarningColor;
     if (left >= 0) return;
     isFin = true;

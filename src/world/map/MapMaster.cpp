@@ -3,12 +3,12 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "field/CurrentMap.h"
+#include "field/FieldResources.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/pet/PetLifeStateStore.h"
 #include "hud/HeaderPanel.h"
-#include "hud/HomePetButtonParent.h"
 #include "model/TravelRules.h"
 #include "model/save/Current.h"
 #include "online/BackendMaster.h"
@@ -34,7 +34,7 @@ void UploadProfileIfDue(SaveData& save) {
 
 void ComeHome() {
     PetLifeStateStore::Instance->ResetAllToFull();
-    PETS.PanelInit();
+    Header().homePetButtonParent->PanelInit();
     ++SaveData::Instance().homeBackCount;
     UploadProfileIfDue(SaveData::Instance());
     if (CurrentHero().isNextCosmo) Hub().GoToNextMap("Cosmo");
@@ -43,9 +43,10 @@ void ComeHome() {
 }  // namespace
 
 void MapMaster::OnStart() {
+    if (!Hero::Instance) return LogError("the map \"{}\" needs a slot in play", ActiveSceneName());
     CommonInit();
     if (ActiveSceneName() == "Home") ComeHome();
-    Hub().headerPanel->ChangeMapName(MapHelper::GetCurrentMapName());
+    Header().ChangeMapName(MapHelper::GetCurrentMapName());
     SoundManager::Instance->PlayBGM(bgmNumber);
     CallAfter(kMapNameDelay, [this] { ShowMapName(); });
 }
@@ -53,15 +54,15 @@ void MapMaster::OnStart() {
 void MapMaster::CommonInit() {
     mapReset.Emit();
     Clock::Get().timeScale = 1;
-    Hero::Instance->statusManager->AllReset();
-    Hero::Instance->moveManager->JoyStickInit();
+    Hero::Instance->heroStatusManager->AllReset();
+    Hero::Instance->heroMoveManager->JoyStickInit();
     SoundManager::Instance->ResetBattleSECoolTime();
     CurrentMap::bgmNumber = bgmNumber;
     CurrentMap::currentMapDeathCount = 0;
     if (StartPointParent* entries = FindFirst<StartPointParent>()) entries->ParentInit();
-    CLEARDROPS;
-    HomePetButton::isSummonEnable = isSummonPetEnable;
-    PETS.SceneChangePets();
+    FieldResources::Instance->ClearDrops();
+    HomePetButtonParent::isSummonEnable = isSummonPetEnable;
+    Header().homePetButtonParent->SceneChangePets();
 }
 
 void MapMaster::ShowMapName() {

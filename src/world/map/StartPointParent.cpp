@@ -1,23 +1,26 @@
 #include "world/map/StartPointParent.h"
 
-#include <utility>
-
-#include "engine/render/Camera.h"
 #include "engine/scene/Stage.h"
 #include "field/hero/Hero.h"
 
 namespace vask {
 
 void StartPointParent::ParentInit() {
-    Hero& hero = *Hero::Instance;
-    const size_t number = static_cast<size_t>(std::exchange(hero.mapStartNumber, 0));
-    if (startPointList.empty()) return LogError("the map \"{}\" has no entry point", ActiveSceneName());
+    if (startPointList.empty()) LogError("the map \"{}\" has no entry point", ActiveSceneName());
+    PlaceHero();
+    Hero::Instance->mapStartNumber = 0;
+}
 
-    const Vec2 entry = startPointList[number < startPointList.size() ? number : 0]->position();
-    hero.object().SetPosition(entry);
-    if (const Ref<Camera> camera = Camera::Main()) {
-        (camera->anchor ? *camera->anchor : camera->object()).SetPosition(entry);
-    }
+// The physics steps once before a map starts. Left where he stood on the last map, the hero could touch any trigger
+// of this one.
+void StartPointParent::OnCreate() {
+    PlaceHero();
+}
+
+void StartPointParent::PlaceHero() const {
+    if (!Hero::Instance || startPointList.empty()) return;
+    const auto number = static_cast<size_t>(Hero::Instance->mapStartNumber);
+    Hero::Instance->WarpTo(startPointList[number < startPointList.size() ? number : 0]->position());
 }
 
 }  // namespace vask

@@ -15,6 +15,10 @@ public:
 
     /// Puts the hero and the camera at the entry that the last exit named, or at the first if there is no such.
     void ParentInit();
+
+private:
+    void OnCreate() override;
+    void PlaceHero() const;
 };
 
 }  // namespace vask

@@ -21,6 +21,7 @@ struct Exhibit {
     std::string name;
     Opener open;
     From from = From::Home;
+    bool isWholeMap = false;  ///< In place of the screen, and on the new save only.
 };
 
 using Exhibits = std::vector<Exhibit>;
@@ -36,6 +37,7 @@ Exhibits ShellExhibits();
 Exhibits HudExhibits();
 Exhibits MenusExhibits();
 Exhibits TitleExhibits();
+Exhibits WorldExhibits();
 Exhibits MapExhibits();
 
 /// Call it while a game runs, since the maps are listed from its assets.

@@ -7,6 +7,7 @@
 #include "model/save/SaveData.h"
 #include "playtest/Login.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/gallery/MapPicture.h"
 #include "playtest/gallery/SampleSaves.h"
 #include "playtest/gallery/TextFit.h"
 
@@ -49,7 +50,7 @@ public:
         for (const Exhibit& exhibit : exhibits_) {
             const bool hasSave = exhibit.from != Exhibit::From::FirstRun;
             Shoot(exhibit, exhibit.name, hasSave ? newSave_ : "");
-            if (hasSave) Shoot(exhibit, exhibit.name + "-caps", cappedSave_);
+            if (hasSave && !exhibit.isWholeMap) Shoot(exhibit, exhibit.name + "-caps", cappedSave_);
         }
         return faults_.empty() ? Status() : Fail("the gallery has faults:{}", faults_);
     }
@@ -62,8 +63,10 @@ private:
             if (status) status = exhibit.open(driver);
             if (status) status = driver.Wait(kSettleSeconds);
             if (!status) return status;
+            const std::string file = fmt::format("{}/{}.png", folder_, name);
+            if (exhibit.isWholeMap) return SaveMapPicture(file);
             for (const std::string& fault : FindUnfitTexts()) faults_ += fmt::format("\n  {}: {}", name, fault);
-            return driver.Screenshot(fmt::format("{}/{}.png", folder_, name));
+            return driver.Screenshot(file);
         });
         if (!taken) faults_ += fmt::format("\n  {}: {}", name, taken.error().message);
     }
