@@ -2,7 +2,6 @@
 
 #include "base/math/Saturate.h"
 #include "engine/scene/Stage.h"
-#include "engine/ui/Label.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"

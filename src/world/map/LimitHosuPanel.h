@@ -2,11 +2,10 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
 
-class Label;
 
 /// Counts down the steps that the hero may take on this map, and sends him back when they run out.
 class LimitHosuPanel : public Component {

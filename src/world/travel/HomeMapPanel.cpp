@@ -1,6 +1,5 @@
 #include "world/travel/HomeMapPanel.h"
 
-#include "engine/ui/ScrollView.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 #include "world/travel/MapContent.h"

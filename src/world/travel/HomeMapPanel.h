@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/panel/Panel.h"
 
 namespace vask {
 
 class MapContent;
-class ScrollView;
 
 /// The list of the maps to which the hero's rank lets him travel at once.
 class HomeMapPanel : public Panel {

@@ -1,7 +1,5 @@
 #include "world/travel/MapContent.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "model/table/MapNameData.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/Travel.h"

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
 
-class Image;
-class Label;
 struct MapNameData;
 
 /// One row of the map list.
