@@ -85,7 +85,6 @@ TEST_F(PetTest, APetLeftBehindComesBack) {
     const float leash = pet->moveManager->ranges().hanaresugiHani;
     pet->moveManager->leashSpeedMultiplier = 10;
 
-    // The village is smaller than the leash, so the pet is summoned far away instead.
     const Vec2 home = HeroPosition();
     Hero::Instance->WarpTo(home + Vec2{leash + 5, 0});
     pet->ReSummon();
