@@ -137,9 +137,8 @@ TEST_F(SpawnAreaTest, ARareEnemyKeepsItsNameInACrowd) {
 
 TEST_F(SpawnAreaTest, ReportsASpeciesThatDoesNotExist) {
     AddArea().SetEnemyLevelAndEnemyNum(1, 9999);
-    const Status waited = driver->Wait(2);
-    ASSERT_FALSE(waited);
-    EXPECT_THAT(waited.error().message, HasSubstr("9999"));
+    EXPECT_FALSE(driver->Wait(2));
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("9999")));
 }
 
 TEST_F(SpawnAreaTest, ABossReturnsByTheClockInTheSaveAndThenInCompany) {
