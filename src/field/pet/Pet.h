@@ -72,7 +72,8 @@ public:
     bool RunBehaviors();
 
     int GetSaveNumber() const { return saveNumber_; }
-    Vec2 position() const { return object().position(); }
+    /// Every enemy asks in every frame. The parent of the pets stands at the origin, which makes it cheap.
+    Vec2 position() const { return object().localPosition; }
     /// The centre of its wandering.
     Vec2 summonPos() const { return summonPos_; }
     /// It is appearing or vanishing, and does nothing else meanwhile.
