@@ -40,7 +40,7 @@ TEST_F(HomeWalkTest, ADragWalksTheFigureUntilTheCottageStopsIt) {
 
 TEST_F(HomeWalkTest, TheSameScriptGivesTheSameScreenshotAfterARestart) {
     const auto shoot = [&](std::string_view steps) {
-        EXPECT_TRUE(Restart());
+        EXPECT_TRUE(RestartWithSave());
         EXPECT_TRUE(LogIn());
         EXPECT_TRUE(Play(fmt::format("{}\nshot {}", steps, (saves.path() / "shot.png").string())));
         return saves.Read("shot.png");

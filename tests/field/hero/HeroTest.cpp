@@ -87,8 +87,9 @@ TEST_F(HeroTest, DeathTakesATenthOfTheGoldWhichOnlyARevivalOnTheSpotGivesBack) {
 }
 
 TEST_F(HeroTest, TheStickWalksTheHeroButNotInItsDeadZoneWhileCastingOrUnderAMessage) {
-    EXPECT_NEAR(Walked("stick 1 0 0.5"), 3, 0.3f);
-    EXPECT_NEAR(CurrentHero().totalMoveDistance, 3, 0.3f);
+    const float halfSecond = hero().heroMoveManager->GetCurrentMov() / 2;
+    EXPECT_NEAR(Walked("stick 1 0 0.5"), halfSecond, 0.3f);
+    EXPECT_NEAR(CurrentHero().totalMoveDistance, halfSecond, 0.3f);
     EXPECT_NEAR(Camera::Main()->centre().x, hero().object().position().x, 0.3f);
     EXPECT_LT(Walked("stick 0.19 0 0.5"), 0.01f);
 
@@ -97,7 +98,7 @@ TEST_F(HeroTest, TheStickWalksTheHeroButNotInItsDeadZoneWhileCastingOrUnderAMess
     hero().magicCircle->CricleEnd();
 
     hero().CallAfter(0.8f, [] { ShowMessage("..."); });
-    EXPECT_NEAR(Walked("wait 0.3\nstick -1 0 2"), 3, 0.5f);
+    EXPECT_NEAR(Walked("wait 0.3\nstick -1 0 2"), halfSecond, 0.5f);
 }
 
 TEST_F(HeroTest, ADiagonalFacesSidewaysUnlessItIsSteepDownLeftOrUpRight) {
