@@ -1,5 +1,6 @@
 #include "field/effects/EffectCanvas.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/WorldLabel.h"
@@ -51,6 +52,17 @@ TEST_F(EffectCanvasTest, TimeRecoversEvenIfTheDyingBossGoesWithItsMap) {
     Destroy(boss->object());
     Wait(0.2f);
     EXPECT_EQ(Clock::Get().timeScale, 1);
+}
+
+TEST_F(EffectCanvasTest, ABossThatFallsInMidFlashIsNotLeftRedAndSwollen) {
+    const auto boss = Instantiate(Template<Enemy>{{"templates/field/Enemy"}}, Stage::Get().scene(), Vec2{100, 0});
+    boss->EnemyInit(nullptr, 0, 1, false);
+    Effects().DamageEffect(*boss->enemyImage);
+    Wait(0.12f);
+    Effects().BossDeathEffect(*boss, boss->object());
+    Wait(0.15f);
+    EXPECT_EQ(boss->enemyImage->color, kWhite);
+    EXPECT_EQ(boss->enemyImage->object().scale.x, 1);
 }
 
 }  // namespace

@@ -30,7 +30,15 @@ Sequence SlowMotion(float delay, float timeScale, float seconds) {
 }
 
 void ShakeCamera(float seconds, float strength) {
-    CameraRig::Shake(seconds, strength, 50);
+    constexpr int kVibrato = 50;
+    CameraRig::Shake(seconds, strength, kVibrato);
+}
+
+/// A flash left to run would turn a dying body white again, and one merely stopped would leave it red and swollen.
+void EndHitFlash(SpriteRenderer& picture) {
+    KillTweens(picture);
+    picture.color = kWhite;
+    picture.object().scale = {1, 1};
 }
 
 /// Starts the object's animation again, even if it is still playing.
@@ -116,7 +124,7 @@ void EffectCanvas::DamageEffect(SpriteRenderer& charaImage) {
 }
 
 void EffectCanvas::EnemyDeathEffect(SpriteRenderer& charaImage, SceneObject& obj) {
-    KillTweens(charaImage);  // The flash of the last blow would turn it white again.
+    EndHitFlash(charaImage);
     Sequence()
         .Then(TintTo(charaImage, kDeathGrey, kGreyTime))
         .Then(TintTo(charaImage, kClear, kDeathFadeTime))
@@ -132,7 +140,7 @@ void EffectCanvas::BossDeathEffect(Enemy& bossEnemy, SceneObject& obj) {
     SlowMotion(kDelay + kGreyTime, 0.25f, kSlowTime).Unscaled().Play(this);
 
     SpriteRenderer& picture = *bossEnemy.enemyImage;
-    KillTweens(picture);
+    EndHitFlash(picture);
     Sequence()
         .Wait(kDelay)
         .Then(TintTo(picture, kDeathGrey, kGreyTime))
@@ -144,10 +152,13 @@ void EffectCanvas::BossDeathEffect(Enemy& bossEnemy, SceneObject& obj) {
 }
 
 Routine EffectCanvas::Explode(Vec2 centre) {
-    const auto scatter = [] { return static_cast<float>(GameRandom::Get().Range(-4, 4)); };
-    for (int i = 0; i < 3; ++i) {
+    constexpr int kExplosions = 3;
+    constexpr int kReach = 4;
+    constexpr float kGap = 0.02f;
+    const auto scatter = [] { return static_cast<float>(GameRandom::Get().Range(-kReach, kReach)); };
+    for (int i = 0; i < kExplosions; ++i) {
         InstantiateObject(bossDeathEffect, *bossDeathEffectParent, centre + Vec2{scatter(), scatter()});
-        co_await Seconds(0.02f);
+        co_await Seconds(kGap);
     }
 }
 

@@ -17,14 +17,17 @@ bool IsHostile(const EnemyCharacter& species, bool isHurt) {
 
 float CriticalChance(int64_t attackerLuck, int64_t enemyLuck) {
     constexpr float kFullLead = 9;
+    constexpr float kForAnyLead = 0.1f;
+    constexpr float kForFullLead = 0.8f;
     if (enemyLuck >= attackerLuck) return 0;
     const float lead =
         enemyLuck <= 0 ? kFullLead : static_cast<float>(attackerLuck) / static_cast<float>(enemyLuck) - 1;
-    return 0.1f + 0.8f * std::clamp(lead / kFullLead, 0.0f, 1.0f);
+    return kForAnyLead + kForFullLead * std::clamp(lead / kFullLead, 0.0f, 1.0f);
 }
 
 int64_t CriticalDamage(int64_t damage) {
-    const float factor = CalcMaster::CRIT_MULTIPLIER + 0.003f * static_cast<float>(count(Material::CriticalPower));
+    constexpr float kPerPiece = 0.003f;
+    const float factor = CalcMaster::CRIT_MULTIPLIER + kPerPiece * static_cast<float>(count(Material::CriticalPower));
     return ToInt64(static_cast<float>(damage) * factor);
 }
 
