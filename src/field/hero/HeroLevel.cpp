@@ -44,7 +44,8 @@ void Hero::AddHeroExpHuge(HugeExp add) {
     const int levelsGained = progress.Gain(add, LevelCurve::Current());
     Adopt(progress);
     for (int i = 0; i < levelsGained; ++i) EffectCanvas::Instance->LevelUpEffect();
-    if (levelsGained > 0) FillHpAndSp();
+    // A pet or a shot may still kill while the hero falls, and HP would set the fallen walking and striking.
+    if (levelsGained > 0 && !isDead) FillHpAndSp();
 }
 
 void Hero::ResetExpForTensei() {

@@ -29,7 +29,7 @@ constexpr int kStandingFrame = 1;
 constexpr std::array kWalkCycle{kStandingFrame, 0, kStandingFrame, 2};
 constexpr float kDeadZone = 0.2f;
 constexpr float kWobbleDegrees = 5;
-constexpr int kWeaponKind = 0;
+constexpr int kBareHands = 0;
 constexpr int kMoveItem = 7;
 
 /// How the weapon is held. The body's own sorting order lies between behind and in front.
@@ -69,9 +69,8 @@ void HeroMoveManager::SetHeroImage(const std::string& name) {
 }
 
 void HeroMoveManager::SetBukiImage() {
-    const int number = CurrentHero().GetCurrentSoubi(kWeaponKind);
-    const SoubiData* weapon = number == 0 ? nullptr : ResourcesMaster::Get().soubiTable.Find(number);
-    bukiImage->sprite = weapon ? weapon->SoubiSprite() : Sprite();
+    const SoubiData* weapon = CurrentWeapon();
+    bukiImage->sprite = weapon && weapon->SaveNumber != kBareHands ? weapon->SoubiSprite() : Sprite();
 }
 
 Sprite HeroMoveManager::GetCurrentSkinImage() const {

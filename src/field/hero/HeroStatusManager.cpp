@@ -11,6 +11,7 @@
 #include "field/hero/HeroMoveManager.h"
 #include "model/ResourcesMaster.h"
 #include "model/combat/CalcMaster.h"
+#include "model/hero/HeroRules.h"
 #include "model/hero/HeroStats.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
@@ -20,8 +21,6 @@
 
 namespace vask {
 namespace {
-
-constexpr int kWeaponKind = 0;
 
 float Share(int64_t value, int64_t maximum) {
     return maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
@@ -56,7 +55,7 @@ void HeroStatusManager::CalcCurrentStatus() {
 
     bs.actionTime = CalcMaster::CalcActionTime(bs.stat(StatusType::SPD));
     magicInterval = CalcMaster::CalcMagicInterval(bs.stat(StatusType::SPD));
-    const SoubiData* weapon = ResourcesMaster::Get().soubiTable.Find(CurrentHero().GetCurrentSoubi(kWeaponKind));
+    const SoubiData* weapon = CurrentWeapon();
     cachedAtkCount = weapon ? weapon->AtkCount : 1;
     cachedAtkHani = weapon ? weapon->AddHani : 0;
     if (debugPrintFinalStats) LogFinalStats();

@@ -17,6 +17,12 @@
 #include "shell/sound/SoundManager.h"
 
 namespace vask {
+namespace {
+
+constexpr float kShakeSeconds = 0.4f;
+constexpr int kShakeVibrato = 60;
+
+}  // namespace
 
 void Magic::OnCreate() {
     anim = object().Get<Animator>();
@@ -56,7 +62,7 @@ void Magic::PlaySE(int clipNum) {
 }
 
 void Magic::Shake() {
-    if (CurrentSlot().isEffect) CameraRig::Shake(0.4f, shakeStrenth, 60);
+    if (CurrentSlot().isEffect) CameraRig::Shake(kShakeSeconds, shakeStrenth, kShakeVibrato);
 }
 
 void Magic::SetClose() {

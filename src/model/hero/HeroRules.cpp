@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "base/math/Saturate.h"
-#include "model/save/SaveSlot.h"
+#include "model/ResourcesMaster.h"
+#include "model/save/Current.h"
 
 namespace vask {
 namespace {
 
+constexpr int kWeaponKind = 0;
 constexpr int KISO_MOV = 5;
 constexpr int kTopSpeed = 25;
 constexpr float kShortestJump = 3;
@@ -15,6 +17,10 @@ constexpr float kMoveItemDistance = 10'000;
 constexpr float kDeathGoldShare = 0.1f;
 
 }  // namespace
+
+const SoubiData* CurrentWeapon() {
+    return ResourcesMaster::Get().soubiTable.Find(CurrentHero().GetCurrentSoubi(kWeaponKind));
+}
 
 float WalkingSpeed(int mov, float itemBonus) {
     return static_cast<float>(KISO_MOV + std::min(mov, kTopSpeed - KISO_MOV)) + itemBonus;

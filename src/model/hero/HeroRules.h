@@ -5,6 +5,10 @@
 namespace vask {
 
 struct SaveSlot;
+struct SoubiData;
+
+/// The weapon of the preset in use; none if the table lacks it.
+const SoubiData* CurrentWeapon();
 
 /// Units a second at full deflection of the stick.
 float WalkingSpeed(int mov, float itemBonus);

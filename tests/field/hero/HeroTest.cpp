@@ -86,6 +86,13 @@ TEST_F(HeroTest, DeathTakesATenthOfTheGoldWhichOnlyARevivalOnTheSpotGivesBack) {
     }
 }
 
+TEST_F(HeroTest, ALevelGainedWhileFallingCountsButDoesNotHeal) {
+    hero().heroStatusManager->SlipDamage(stats().maxHP);
+    hero().AddHeroExpHuge(hero().GetNextLevelExpHuge());
+    EXPECT_EQ(hero().level, 2);
+    EXPECT_EQ(stats().hp(), 0);
+}
+
 TEST_F(HeroTest, TheStickWalksTheHeroButNotInItsDeadZoneWhileCastingOrUnderAMessage) {
     const float halfSecond = hero().heroMoveManager->GetCurrentMov() / 2;
     EXPECT_NEAR(Walked("stick 1 0 0.5"), halfSecond, 0.3f);
