@@ -5,6 +5,8 @@
 #include "field/hero/MagicCircle.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetLifeStateStore.h"
+#include "field/pet/PetStatusManager.h"
+#include "model/combat/DamageResult.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/CautionPanel.h"
@@ -102,6 +104,24 @@ TEST_F(HeaderPanelTest, NoPetComesOutWhileItIsDeadOrTheMapForbidsIt) {
     ASSERT_TRUE(Play("tap pet1/myButton"));
     EXPECT_FALSE(pet(0).summonPet());
     EXPECT_TRUE(Hub().cautionPanel->object().isShown());
+}
+
+TEST_F(HeaderPanelTest, HealingReachesARecalledPetAndOneRevivedAsItFallsComesOutAnew) {
+    ASSERT_TRUE(Play("tap pet1/myButton\n wait 1\n tap pet1/myButton\n wait 1"));
+    PetStatusManager& status = *pet(0).summonPet()->statusManger;
+    status.bs._hp = 1;
+    party().HealPresetPets_AliveOnly();
+    EXPECT_EQ(status.bs.hp(), status.bs.maxHP);
+
+    ASSERT_TRUE(Play("tap pet1/myButton\n wait 1"));
+    DamageResult blow;
+    blow.damage = status.bs.maxHP;
+    blow.damageCount = 1;
+    status.DamageResult(blow);
+    party().RevivePresetPets_ToFull();
+    ASSERT_TRUE(Play("tap pet1/myButton\n wait 2"));
+    EXPECT_TRUE(pet(0).isPetOut());
+    EXPECT_TRUE(pet(0).myButton->isInteractable);
 }
 
 TEST_F(HeaderPanelTest, ExperienceIsSharedByPresenceAndMaterials) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Clock.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetAuraManager.h"
+#include "field/pet/PetBuffBehavior.h"
 #include "field/pet/PetLifeStateStore.h"
 #include "field/pet/PetParent.h"
 #include "field/pet/PetStatusManager.h"
@@ -61,6 +62,8 @@ void HomePetButton::PressMyButton() {
     if (!hasPet()) return;
     if (LifeOf(saveNumber_).isDead) return OnPetDiedUI();
     if (!HomePetButtonParent::isSummonEnable) return ShowNotice(LocalizationManager::GetCommon("ペット召喚不可"));
+    // Revived while its body still fades: recalling that would lock the button with no pet to count down for.
+    if (summonPet_ && summonPet_->statusManger->IsDead()) DropPet();
     if (isPetOut()) return ClosePet();
 
     Play(BattleSound::Summon);
@@ -153,7 +156,7 @@ void HomePetButton::OnUpdate() {
 void HomePetButton::StrengthenPet() {
     summonPet_->StatusUpdate();
     summonPet_->statusManger->SetMaxHp();
-    HpSliderUpdate(summonPet_->statusManger->bs);
+    if (auto* buff = summonPet_->object().Get<PetBuffBehavior>()) buff->ReapplyAfterLevelUp();
 }
 
 void HomePetButton::DropPet() {

@@ -18,12 +18,9 @@ bool Covers(const Pet& pet, Vec2 point) {
     return std::abs(fromFeet.x) <= pet.bodySize().x / 2 && fromFeet.y >= 0 && fromFeet.y <= pet.bodySize().y;
 }
 
-/// A dead pet stays dead.
-void HealIfOut(HomePetButton& button) {
-    if (!button.isPetOut()) return;
-    PetStatusManager& status = *button.summonPet()->statusManger;
-    status.SetMaxHp();
-    button.HpSliderUpdate(status.bs);
+/// A recalled pet too, since it comes back with the HP that it has here. A dead pet stays dead.
+void HealSummonedPet(HomePetButton& button) {
+    if (const Ref<Pet>& pet = button.summonPet()) pet->statusManger->SetMaxHp();
 }
 
 }  // namespace
@@ -65,11 +62,7 @@ void HomePetButtonParent::RevivePresetPets_ToFull() {
     for (const auto& button : homePetButtonList) {
         if (!button->hasPet()) continue;
         PetLifeStateStore::Instance->ReviveToFull(button->GetSaveNumber());
-        if (const Ref<Pet>& pet = button->summonPet()) {
-            pet->statusManger->bs.SetMaxHP();
-            button->HpSliderUpdate(pet->statusManger->bs);
-        }
-        HealIfOut(*button);  // For the bar that the pet carries.
+        HealSummonedPet(*button);
         button->RefreshFromStore();
     }
 }
@@ -78,7 +71,7 @@ void HomePetButtonParent::HealPresetPets_AliveOnly() {
     for (const auto& button : homePetButtonList) {
         if (!button->hasPet()) continue;
         PetLifeStateStore::Instance->HealToFull(button->GetSaveNumber());
-        HealIfOut(*button);
+        HealSummonedPet(*button);
         button->RefreshFromStore();
     }
 }
@@ -94,7 +87,7 @@ void HomePetButtonParent::SummonAllPets() {
 }
 
 void HomePetButtonParent::PetsHeel() {
-    for (const auto& button : homePetButtonList) HealIfOut(*button);
+    for (const auto& button : homePetButtonList) HealSummonedPet(*button);
 }
 
 }  // namespace vask
