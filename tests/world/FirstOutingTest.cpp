@@ -90,31 +90,32 @@ protected:
         EXPECT_LT(HeroSp(), sp);
     }
 
-    /// The hero keeps his distance, so the harm is the pet's doing.
+    /// The hero fells these at one blow, so a wounded monster is the pet's doing.
     void WatchThePetFight() {
         ASSERT_GE(CurrentPreset().setPetList[0], 0);
         ASSERT_TRUE(Play("tap pet1/myButton"));
         ASSERT_EQ(Hero::Instance->summonPetList.size(), 1u);
-        ASSERT_TRUE(Stalk(6));
+        ASSERT_TRUE(Stalk(5));
         const auto isFighting = [] {
-            return std::ranges::any_of(Stage::Get().FindAll<Enemy>(), [](Enemy* enemy) { return IsHurt(enemy); });
+            return std::ranges::any_of(Stage::Get().FindAll<Enemy>(), [](Enemy* enemy) { return IsHurt(enemy) && enemy->statusManger->bs.hp() > 0; });
         };
         EXPECT_TRUE(driver->WaitUntil("the pet's blow", isFighting, 30));
     }
 
     void CheckThatAPanelStopsTheField() {
         const auto snapshot = [] {
-            std::vector<Vec2> places{HeroPlace()};
-            for (const Enemy* enemy : Stage::Get().FindAll<Enemy>()) places.push_back(enemy->object().position());
+            std::vector<std::pair<float, float>> places{{HeroPlace().x, HeroPlace().y}};
+            for (const Enemy* enemy : Stage::Get().FindAll<Enemy>()) { places.emplace_back(enemy->object().position().x, enemy->object().position().y); }
             return std::pair(places, ObserveGame().hero->hp);
         };
-        ASSERT_TRUE(Play("tap headerPanel/settings\nwait 0.5"));
+        ASSERT_TRUE(Play("tap headerPanel/settings\nwait 2"));  // The slain fade meanwhile.
+        ASSERT_TRUE(IsFrozen());
         const auto before = snapshot();
         ASSERT_GT(before.first.size(), 1u);
         ASSERT_TRUE(Play("wait 4"));
-        EXPECT_TRUE(snapshot() == before);
+        EXPECT_EQ(snapshot(), before);
         ASSERT_TRUE(Play("back\nwait 4"));
-        EXPECT_FALSE(snapshot() == before);
+        EXPECT_NE(snapshot(), before);
     }
 
     static auto Progress() {

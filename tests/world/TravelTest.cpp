@@ -125,7 +125,7 @@ TEST_F(TravelTest, TheStoneWakesThePortalWhichListsTheMapsOfTheHerosRank) {
     ExpectRefusal("old stone gate");
 
     CurrentSozai(Material::Portal).haveAmount = 1;
-    ASSERT_TRUE(Play("stick 0 1 0.7\nwalk portal\nwait 0.6\ntouch 360 1100\nwait 0.6\ntouch 360 1100\nwait 0.6"));
+    ASSERT_TRUE(Play("stick 0 1 0.7\nwalk portal\nwait 0.6\ntap textBG\nwait 0.6\ntap textBG\nwait 0.6"));
     EXPECT_TRUE(CurrentHero().isPortalEnable);
     EXPECT_THAT(ObserveGame().texts, Not(Contains("Bramble Hollow")));
     ASSERT_TRUE(Play("tap Map01_1\nuntil Map01_1"));
