@@ -73,6 +73,11 @@ protected:
         return !enemy || enemy->statusManger->bs.hp() < enemy->statusManger->bs.maxHP;
     }
 
+    static ptrdiff_t CountWounded() {
+        const auto isWounded = [](Enemy* enemy) { return IsHurt(enemy) && enemy->statusManger->bs.hp() > 0; };
+        return std::ranges::count_if(Stage::Get().FindAll<Enemy>(), isWounded);
+    }
+
     void CastBothMagics() {
         const Ref<Enemy> far = Stalk(8);
         ASSERT_TRUE(far && !IsHurt(far));
@@ -95,17 +100,20 @@ protected:
         ASSERT_GE(CurrentPreset().setPetList[0], 0);
         ASSERT_TRUE(Play("tap pet1/myButton"));
         ASSERT_EQ(Hero::Instance->summonPetList.size(), 1u);
-        ASSERT_TRUE(Stalk(5));
-        const auto isFighting = [] {
-            return std::ranges::any_of(Stage::Get().FindAll<Enemy>(), [](Enemy* enemy) { return IsHurt(enemy) && enemy->statusManger->bs.hp() > 0; });
-        };
-        EXPECT_TRUE(driver->WaitUntil("the pet's blow", isFighting, 30));
+        const auto isFighting = [before = CountWounded()] { return CountWounded() > before; };
+        for (int round = 0; round < 40; ++round) {
+            Stalk(4);
+            if (driver->WaitUntil("the pet's blow", isFighting, 2)) return;
+        }
+        FAIL() << "the pet struck nothing";
     }
 
     void CheckThatAPanelStopsTheField() {
         const auto snapshot = [] {
             std::vector<std::pair<float, float>> places{{HeroPlace().x, HeroPlace().y}};
-            for (const Enemy* enemy : Stage::Get().FindAll<Enemy>()) { places.emplace_back(enemy->object().position().x, enemy->object().position().y); }
+            for (const Enemy* enemy : Stage::Get().FindAll<Enemy>()) {
+                places.emplace_back(enemy->object().position().x, enemy->object().position().y);
+            }
             return std::pair(places, ObserveGame().hero->hp);
         };
         ASSERT_TRUE(Play("tap headerPanel/settings\nwait 2"));  // The slain fade meanwhile.
@@ -132,10 +140,9 @@ TEST_F(FirstOutingTest, FromHomeToTheFirstRankAndThroughARestart) {
     ASSERT_NO_FATAL_FAILURE(CastBothMagics());
     ASSERT_TRUE(FightUntil([&] { return CurrentSlot().gold() > firstGold && MaterialsFound() > 0; }));
     ASSERT_NO_FATAL_FAILURE(CheckThatAPanelStopsTheField());
-
-    ASSERT_TRUE(Play("walk toMap01_2\nuntil Map01_2\nwait 1.5"));
     ASSERT_NO_FATAL_FAILURE(WatchThePetFight());
 
+    ASSERT_TRUE(Play("walk toMap01_2\nuntil Map01_2\nwait 1"));
     ASSERT_TRUE(Play("walk toMap01_3\nuntil Map01_3\nwait 1\nwalk boss"));
     ASSERT_TRUE(FightUntil([] { return CurrentSlot().enemySaveDataList[kBramblehorn].deathCount > 0; }));
     EXPECT_EQ(CurrentHero().storyRank, 1);
