@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "field/enemy/EnemyClearSwitchManager.h"
 #include "field/enemy/EnemyStatusManager.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
@@ -9,6 +10,7 @@
 #include "menus/settings/SettingPanel.h"
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
+#include "world/depths/MugenEndEntranceMaster.h"
 
 namespace vask {
 
@@ -18,6 +20,7 @@ Wiring::Wiring() {
     SlotSession::changed.Connect(this, [](SlotSession::Change change) {
         if (change == SlotSession::Change::Began) Hero::Instance->HeroInit();
     });
+    EnemyClearSwitchManager::stageCleared.Connect(this, [] { MugenEndEntranceMaster::ClearFloor(); });
     CommonCanvas::gameStopStarted.Connect(this, [] {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });

@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "world/depths/DepthsComponents.h"
 #include "world/exits/MapMoveTrap.h"
 #include "world/exits/PortalObject.h"
 #include "world/exits/SceneChangeZone.h"
@@ -29,6 +30,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<SceneChangeZone_Map05Ex>("SceneChangeZone_Map05Ex");
     registry.Add<SceneChangeZone_PetAttribute>("SceneChangeZone_PetAttribute");
     registry.Add<SceneChangeZone_WaitRoom>("SceneChangeZone_WaitRoom");
+    RegisterDepthsComponents(registry);
     registry.Add<MapMoveTrap>("MapMoveTrap");
     registry.Add<PortalObject>("PortalObject");
     registry.Add<HosuLimitMaker>("HosuLimitMaker");

@@ -18,7 +18,7 @@ void SceneChangeZone_Key::OnHeroEnter() {
     }
     Confirm(LocalizationManager::GetCommon("鍵使用質問メッセージ", key->sozaiName(), held, useAmount), [this] {
         CurrentSozai(Material{needKeyNum}).DecAmount(useAmount);
-        Travel();
+        OnUnlocked();
     });
 }
 

@@ -14,6 +14,9 @@ public:
     DERIVED_FIELDS(DirectedExit, needKeyNum, useAmount, apperRank)
 
 private:
+    /// Once the keys have been taken.
+    virtual void OnUnlocked() { Travel(); }
+
     void OnHeroEnter() override;
     void OnStart() override { RemoveBelowRank(apperRank); }
 };

@@ -66,7 +66,11 @@ void MapMaster::CommonInit() {
 }
 
 void MapMaster::ShowMapName() {
-    Hub().mapNameAnimation->PanelInit(MapHelper::GetCurrentMapName());
+    ShowNameBanner(MapHelper::GetCurrentMapName());
+}
+
+void MapMaster::ShowNameBanner(const std::string& name) {
+    Hub().mapNameAnimation->PanelInit(name);
     CallAfter(kRankMessageDelay, [this] { ShowRankMessage(); });
 }
 

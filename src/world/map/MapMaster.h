@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnStart() override;
+    void ShowNameBanner(const std::string& name);
 
 private:
     /// The rest of the map starts with the hero in place.
