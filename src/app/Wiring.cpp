@@ -8,6 +8,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "hud/HeaderPanel.h"
 #include "menus/settings/SettingPanel.h"
+#include "model/reward/TreasureLootService.h"
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
 #include "world/depths/MugenEndEntranceMaster.h"
@@ -41,6 +42,11 @@ void Wiring::ConnectHeader() {
     HeroStatusManager::spChanged.Connect(this, [](int sp, int max) { Header().ShowSp(sp, max); });
     HeroStatusManager::statusIconsChanged.Connect(
         this, [](const HeroStatusManager::StatusIcons& flags) { Header().ChangeStatusIcons(flags); });
+
+    TreasureLootService::itemGranted.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
+    TreasureLootService::firstPetGranted.Connect(this,
+                                                 [](int pet) { Header().homePetButtonParent->AddGetPetCheck(pet); });
+    TreasureLootService::petGranted.Connect(this, [](int pet) { Header().homePetButtonParent->PetsLevelInit(pet); });
 
     FloatingJoystick::worldTouched.Connect(this,
                                            [](Vec2 point) { Header().homePetButtonParent->CheckPetTouch(point); });

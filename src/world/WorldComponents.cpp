@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "world/depths/DepthsComponents.h"
+#include "world/chests/ChestComponents.h"
 #include "world/exits/MapMoveTrap.h"
 #include "world/exits/PortalObject.h"
 #include "world/exits/SceneChangeZone.h"
@@ -12,6 +13,7 @@
 #include "world/exits/SceneChangeZone_Map05Ex.h"
 #include "world/exits/SceneChangeZone_PetAttribute.h"
 #include "world/exits/SceneChangeZone_WaitRoom.h"
+#include "world/gimmicks/GimmickComponents.h"
 #include "world/map/HosuLimitMaker.h"
 #include "world/map/LimitHosuPanel.h"
 #include "world/map/MapMaster.h"
@@ -22,6 +24,8 @@
 namespace vask {
 
 void RegisterWorldComponents(ComponentRegistry& registry) {
+    RegisterChestComponents(registry);
+    RegisterGimmickComponents(registry);
     registry.Add<SceneChangeZone>("SceneChangeZone");
     registry.Add<SceneChangeZone_ArenaCoin>("SceneChangeZone_ArenaCoin");
     registry.Add<SceneChangeZone_Kakunin>("SceneChangeZone_Kakunin");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/Global.h"
 #include "model/combat/DamageResult.h"
 
 namespace vask {
@@ -27,6 +28,10 @@ public:
         {1.0f, 1.0f, 1.0f, 0.8f, 1.3f},  //
         {1.0f, 1.0f, 1.0f, 1.3f, 0.8f},
     };
+
+    /// Kills that an `EnemyCreateChecker` may spend. Nothing earns any.
+    static inline Global<int> enemyKillCount{0};
+    static inline Global<int> enemySaveNumberKillAmount{0};
 
     /// The hue, from 0 to 1, that every rainbow text shares. It goes round in two thirds of a second of game time.
     static float floatCount();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vask {
+
+class ComponentRegistry;
+
+/// Lets content name the gimmicks of the field.
+void RegisterGimmickComponents(ComponentRegistry& registry);
+
+}  // namespace vask
