@@ -9,6 +9,11 @@
 #include "hud/HeaderPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "model/reward/TreasureLootService.h"
+#include "engine/scene/Stage.h"
+#include "field/enemy/BossEnemyCreater.h"
+#include "world/map/MapMaster.h"
+#include "world/story/EnemyTalk.h"
+#include "world/story/RankMessage.h"
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
 #include "world/depths/MugenEndEntranceMaster.h"
@@ -26,6 +31,16 @@ Wiring::Wiring() {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });
     ConnectHeader();
+    ConnectStory();
+}
+
+void Wiring::ConnectStory() {
+    MapMaster::rankMessageDue.Connect(this, [] {
+        if (RankMessage* message = FindFirst<RankMessage>()) message->MessageInit();
+    });
+    BossEnemyCreater::enemyTalkInit.Connect(this, [](SceneObject& area, int boss) {
+        if (EnemyTalk* talk = area.Get<EnemyTalk>()) talk->EnemyTalkInit(boss);
+    });
 }
 
 void Wiring::ConnectHeader() {

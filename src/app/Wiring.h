@@ -11,6 +11,7 @@ public:
 
 private:
     void ConnectHeader();
+    void ConnectStory();
 };
 
 }  // namespace vask

@@ -18,6 +18,19 @@
 #include "world/map/LimitHosuPanel.h"
 #include "world/map/MapMaster.h"
 #include "world/map/StartPointParent.h"
+#include "world/story/CollisonObject.h"
+#include "world/story/DeathNPC.h"
+#include "world/story/EnemyTalk.h"
+#include "world/story/EventFlag2.h"
+#include "world/story/EventFlagContent.h"
+#include "world/story/EventParentMsg.h"
+#include "world/story/GuildBoard.h"
+#include "world/story/MumeiChecker.h"
+#include "world/story/RankMessage.h"
+#include "world/story/RankStopObject.h"
+#include "world/story/TalkEventObject.h"
+#include "world/story/TomodachiChecker.h"
+#include "world/story/TomodachiCheckerParent.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/MapContent.h"
 
@@ -37,6 +50,19 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     RegisterDepthsComponents(registry);
     registry.Add<MapMoveTrap>("MapMoveTrap");
     registry.Add<PortalObject>("PortalObject");
+    registry.Add<RankMessage>("RankMessage");
+    registry.Add<MumeiChecker>("MumeiChecker");
+    registry.Add<RankStopObject>("RankStopObject");
+    registry.Add<EventFlag2>("EventFlag2");
+    registry.Add<EventFlagContent>("EventFlagContent");
+    registry.Add<TomodachiChecker>("TomodachiChecker");
+    registry.Add<TomodachiCheckerParent>("TomodachiCheckerParent");
+    registry.Add<GuildBoard>("GuildBoard");
+    registry.Add<CollisonObject>("CollisonObject");
+    registry.Add<TalkEventObject>("TalkEventObject");
+    registry.Add<EnemyTalk>("EnemyTalk");
+    registry.Add<DeathNPC>("DeathNPC");
+    registry.Add<EventParentMsg>("EventParentMsg");
     registry.Add<HosuLimitMaker>("HosuLimitMaker");
     registry.Add<LimitHosuPanel>("LimitHosuPanel");
     registry.Add<MapMaster>("MapMaster");

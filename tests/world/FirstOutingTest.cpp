@@ -144,6 +144,8 @@ TEST_F(FirstOutingTest, FromHomeToTheFirstRankAndThroughARestart) {
 
     ASSERT_TRUE(Play("walk toMap01_2\nuntil Map01_2\nwait 1"));
     ASSERT_TRUE(Play("walk toMap01_3\nuntil Map01_3\nwait 1\nwalk boss"));
+    ASSERT_TRUE(driver->WaitUntil("the boss's words", IsFrozen, 10));
+    ASSERT_TRUE(Play("tap textBG\nwait 0.2\ntap textBG"));
     ASSERT_TRUE(FightUntil([] { return CurrentSlot().enemySaveDataList[kBramblehorn].deathCount > 0; }));
     EXPECT_EQ(CurrentHero().storyRank, 1);
     EXPECT_THAT(ObserveGame().open, testing::Contains("TextWindowPanel"));

@@ -24,4 +24,11 @@ int64_t BossClock::SecondsLeft(float checkPeriod, float sinceCheck) const {
     return ToInt64(checkPeriod + static_cast<float>(left) - sinceCheck);
 }
 
+int64_t SecondsUntilDailyBoss(int64_t lastDefeat, int64_t now) {
+    constexpr int64_t kDay = 86'400;
+    constexpr int64_t kShortest = 3;
+
+    return std::max(kShortest, SaturatingAdd(lastDefeat, kDay - now));
+}
+
 }  // namespace vask

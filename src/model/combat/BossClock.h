@@ -16,4 +16,10 @@ struct BossClock {
     int64_t SecondsLeft(float checkPeriod, float sinceCheck) const;
 };
 
+/// The species that returns once a day.
+inline constexpr int kDailyBoss = 165;
+
+/// The countdown that is shown for it, which never falls below the few seconds that its arrival takes.
+int64_t SecondsUntilDailyBoss(int64_t lastDefeat, int64_t now);
+
 }  // namespace vask
