@@ -4,6 +4,9 @@
 #include "hud/HeaderPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "shell/hub/CommonCanvas.h"
+#include "world/quest/QuestPanel.h"
+#include "world/quest/QuestTraccer.h"
+#include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -21,6 +24,9 @@ void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
 
 void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.headerPanel, "headerPanel");
+    Bind(hub, hub.QuestPanel, "QuestPanel");
+    Bind(hub, hub.questTraccer, "questTraccer");
+    Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.takeOverPanel, "takeOverPanel");
 }

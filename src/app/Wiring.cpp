@@ -17,6 +17,10 @@
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
 #include "world/depths/MugenEndEntranceMaster.h"
+#include "shell/Shell.h"
+#include "shell/SlotSession.h"
+#include "shell/hub/CommonCanvas.h"
+#include "world/quest/QuestTraccer.h"
 
 namespace vask {
 
@@ -65,6 +69,7 @@ void Wiring::ConnectHeader() {
 
     FloatingJoystick::worldTouched.Connect(this,
                                            [](Vec2 point) { Header().homePetButtonParent->CheckPetTouch(point); });
+    EnemyStatusManager::killed.Connect(this, [](int enemy) { Hub().questTraccer->UpdateProgressOnly(enemy); });
     EnemyStatusManager::firstCaptured.Connect(this, [](int pet) { Header().homePetButtonParent->AddGetPetCheck(pet); });
     EnemyStatusManager::captured.Connect(this, [](int pet) { Header().homePetButtonParent->PetsLevelInit(pet); });
     EnemyStatusManager::petExpEarned.Connect(this, [](HugeExp exp) { Header().homePetButtonParent->AddExpPets(exp); });

@@ -31,6 +31,10 @@
 #include "world/story/TalkEventObject.h"
 #include "world/story/TomodachiChecker.h"
 #include "world/story/TomodachiCheckerParent.h"
+#include "world/quest/QuestPanel.h"
+#include "world/quest/QuestTraccer.h"
+#include "world/quest/QuestTraccerContet.h"
+#include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/MapContent.h"
 
@@ -65,6 +69,10 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<EventParentMsg>("EventParentMsg");
     registry.Add<HosuLimitMaker>("HosuLimitMaker");
     registry.Add<LimitHosuPanel>("LimitHosuPanel");
+    registry.Add<QuestPanel>("QuestPanel");
+    registry.Add<QuestTraccer>("QuestTraccer");
+    registry.Add<QuestTraccerContet>("QuestTraccerContet");
+    registry.Add<SozaiTradePanel>("SozaiTradePanel");
     registry.Add<MapMaster>("MapMaster");
     registry.Add<StartPointParent>("StartPointParent");
     registry.Add<HomeMapPanel>("HomeMapPanel");
