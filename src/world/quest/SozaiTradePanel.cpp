@@ -16,6 +16,8 @@
 namespace vask {
 namespace {
 
+constexpr Color kWarningRed{1, 0.42f, 0.42f, 1};  // Pure red is hard to read on a card.
+
 bool NamesOnlyKnownThings(const TradeSet& trade) {
     const auto isKnown = [](const NeedSozaiSet& price) { return DescribePrice(price, 1).has_value(); };
     return DescribeReward(trade.targetSet, 1) && std::ranges::all_of(trade.Prices(), isKnown);
@@ -32,7 +34,7 @@ void ShowLine(const SozaiSlotUI& slot, const std::optional<TradeLine>& line) {
     if (!line) return;
     slot.icon->SetSprite(line->icon);
     slot.nameText->SetText(line->text);
-    slot.nameText->color = line->isInTheWay ? kRed : kWhite;
+    slot.nameText->color = line->isInTheWay ? kWarningRed : kWhite;
 }
 
 }  // namespace
