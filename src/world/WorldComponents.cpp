@@ -1,8 +1,8 @@
 #include "world/WorldComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
-#include "world/depths/DepthsComponents.h"
 #include "world/chests/ChestComponents.h"
+#include "world/depths/DepthsComponents.h"
 #include "world/exits/MapMoveTrap.h"
 #include "world/exits/PortalObject.h"
 #include "world/exits/SceneChangeZone.h"
@@ -18,6 +18,11 @@
 #include "world/map/LimitHosuPanel.h"
 #include "world/map/MapMaster.h"
 #include "world/map/StartPointParent.h"
+#include "world/npc/NpcComponents.h"
+#include "world/quest/QuestPanel.h"
+#include "world/quest/QuestTraccer.h"
+#include "world/quest/QuestTraccerContet.h"
+#include "world/quest/SozaiTradePanel.h"
 #include "world/story/CollisonObject.h"
 #include "world/story/DeathNPC.h"
 #include "world/story/EnemyTalk.h"
@@ -31,10 +36,6 @@
 #include "world/story/TalkEventObject.h"
 #include "world/story/TomodachiChecker.h"
 #include "world/story/TomodachiCheckerParent.h"
-#include "world/quest/QuestPanel.h"
-#include "world/quest/QuestTraccer.h"
-#include "world/quest/QuestTraccerContet.h"
-#include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/MapContent.h"
 
@@ -43,6 +44,7 @@ namespace vask {
 void RegisterWorldComponents(ComponentRegistry& registry) {
     RegisterChestComponents(registry);
     RegisterGimmickComponents(registry);
+    RegisterNpcComponents(registry);
     registry.Add<SceneChangeZone>("SceneChangeZone");
     registry.Add<SceneChangeZone_ArenaCoin>("SceneChangeZone_ArenaCoin");
     registry.Add<SceneChangeZone_Kakunin>("SceneChangeZone_Kakunin");
