@@ -1,6 +1,7 @@
 #include "world/chests/ChestComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/chests/ArenaKey_TreasureRate.h"
 #include "world/chests/Owabi60.h"
 #include "world/chests/RandomArenaCoinManager.h"

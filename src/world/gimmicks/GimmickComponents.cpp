@@ -1,6 +1,7 @@
 #include "world/gimmicks/GimmickComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "field/enemy/EnemyCreater.h"
 #include "world/gimmicks/DestroyObject.h"
 #include "world/gimmicks/EnemyChecker.h"
 #include "world/gimmicks/EnemyCreateChecker.h"
