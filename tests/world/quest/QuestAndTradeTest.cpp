@@ -1,10 +1,16 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
+#include "field/enemy/Enemy.h"
 #include "field/enemy/EnemyStatusManager.h"
+#include "field/hero/Hero.h"
+#include "model/ResourcesMaster.h"
 #include "model/quest/TradeRules.h"
 #include "model/save/Current.h"
+#include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "support/GameTest.h"
+#include "world/npc/services/NPC_Quest.h"
+#include "world/npc/services/NPC_Trade.h"
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/QuestTraccerContet.h"
@@ -45,6 +51,23 @@ protected:
         EXPECT_FALSE(IsFrozen());
     }
 
+    /// Stands someone just north of the hero.
+    template <class Kind>
+    static Kind& Put(const std::string& name) {
+        const Vec2 place = Hero::Instance->object().position() + Vec2{0, 2};
+        return *InstantiateObject({"templates/world/" + name}, Stage::Get().scene(), place)->Get<Kind>();
+    }
+
+    void FightNearestMonster() {
+        const std::vector<Enemy*> all = Stage::Get().FindAll<Enemy>();
+        const Vec2 hero = Hero::Instance->object().position();
+        const auto distance = [hero](const Enemy* enemy) { return Distance(enemy->object().position(), hero); };
+        if (!all.empty()) {
+            ASSERT_TRUE(WalkTo(*driver, std::ranges::min(all, {}, distance)->object().position(), 1.5f));
+        }
+        ASSERT_TRUE(Play("wait 0.7"));
+    }
+
     static void Kill(int species, int times) {
         CurrentSlot().enemySaveDataList[species].deathCount += times;
         EnemyStatusManager::killed.Emit(species);
@@ -54,6 +77,38 @@ protected:
         return *Hub().questTraccer->object().Find("questRow")->Get<QuestTraccerContet>()->progressText;
     }
 };
+
+TEST_F(QuestAndTradeTest, ByTouchesAQuestIsFoughtForAndItsRewardTradedAway) {
+    ASSERT_TRUE(RestartWithSave([](SaveData& save) {
+        save.saveSlots[0].heroSaveData.statusPointList = {400, 20, 400, 20, 100, 100, 0};
+        save.saveSlots[0].GetQuestSaveData(0).tartgetEnemyNum = 0;  // One that lives by the entrance.
+    }));
+    ASSERT_TRUE(LogIn());
+    const auto meetQuestGiver = [this] {
+        Put<NPC_Quest>("NpcQuest").questSet = {0, 2, {Sozai, kGoods, 3}};
+        return Play("wait 0.1\nstick 0 1 0.5");
+    };
+    ASSERT_TRUE(meetQuestGiver());
+    ASSERT_TRUE(Play("tap acceptButton"));
+    DismissMessage("Quest accepted");
+
+    ASSERT_TRUE(Play("goto Map01_1\nwait 1"));
+    for (int round = 0; round < 60 && TrackerText().text() != "2/2"; ++round) FightNearestMonster();
+    ASSERT_TRUE(Play("goto Home\nwait 1"));
+    ASSERT_TRUE(meetQuestGiver());
+    ASSERT_TRUE(Play("tap rewardButton"));
+    DismissMessage("Quest complete");
+    EXPECT_EQ(Held(kGoods), 3);
+
+    ASSERT_TRUE(Play("goto Home\nwait 1"));
+    auto& trader = Put<NPC_Trade>("NpcTrader");
+    trader.tradeSet = Offer({Acce, 8, 1}, {{Sozai, kGoods, 3}});
+    trader.talkSetList = {{0, {"どうぞ"}, {"A deal?"}}};
+    ASSERT_TRUE(Play("wait 0.1\nstick 0 1 0.5\nwait 1\ntap textBG\nwait 0.2\ntap tradeButton"));
+    DismissMessage(ResourcesMaster::Get().accessoryTable.All[8].accessoryName());
+    EXPECT_EQ(CurrentSlot().GetAccessoryData(8).level, 1);
+    EXPECT_EQ(Held(kGoods), 0);
+}
 
 TEST_F(QuestAndTradeTest, AQuestCountsKillsFromItsAcceptanceOutlivesARestartAndPays) {
     const QuestSet quest{0, 10, {Sozai, kGoods, 2}};
