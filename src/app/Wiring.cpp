@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "engine/scene/Stage.h"
+#include "field/enemy/BossEnemyCreater.h"
 #include "field/enemy/EnemyClearSwitchManager.h"
 #include "field/enemy/EnemyStatusManager.h"
 #include "field/hero/FloatingJoystick.h"
@@ -9,18 +11,14 @@
 #include "hud/HeaderPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "model/reward/TreasureLootService.h"
-#include "engine/scene/Stage.h"
-#include "field/enemy/BossEnemyCreater.h"
-#include "world/map/MapMaster.h"
-#include "world/story/EnemyTalk.h"
-#include "world/story/RankMessage.h"
-#include "shell/SlotSession.h"
-#include "shell/hub/CommonCanvas.h"
-#include "world/depths/MugenEndEntranceMaster.h"
 #include "shell/Shell.h"
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
+#include "world/depths/MugenEndEntranceMaster.h"
+#include "world/map/MapMaster.h"
 #include "world/quest/QuestTraccer.h"
+#include "world/story/EnemyTalk.h"
+#include "world/story/RankMessage.h"
 
 namespace vask {
 
