@@ -4,8 +4,10 @@
 #include "field/enemy/EnemyCreater.h"
 #include "playtest/walk/Walker.h"
 #include "support/GameTest.h"
+#include "world/chests/TreasureBox.h"
 #include "world/exits/MapExit.h"
 #include "world/map/StartPointParent.h"
+#include "world/npc/NPC.h"
 
 namespace vask {
 namespace {
@@ -29,6 +31,8 @@ TEST_F(MapsTest, EveryPlaceCanBeWalkedToAndEveryExitLeadsToAnEntry) {
             ++entryCounts[name];
         }
         for (const EnemyCreater* area : Stage::Get().FindAll<EnemyCreater>()) ExpectAWayTo(area->object(), 2);
+        for (const TreasureBox* chest : Stage::Get().FindAll<TreasureBox>()) ExpectAWayTo(chest->object(), 1);
+        for (const NPC* person : Stage::Get().FindAll<NPC>()) ExpectAWayTo(person->object(), 2.5f);
         for (const DirectedExit* exit : Stage::Get().FindAll<DirectedExit>()) {
             ExpectAWayTo(exit->object(), 0.5f);
             destinations.emplace_back(exit->nextSceneName, exit->startPosNumber);
