@@ -8,6 +8,9 @@
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
+#include "world/endless/MugenPanel.h"
+#include "world/endless/MugenRankingPanel.h"
+#include "world/endless/MugenResultPanel.h"
 
 namespace vask {
 namespace {
@@ -28,6 +31,9 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.questTraccer, "questTraccer");
     Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
+    Bind(hub, hub.mugenPanel, "mugenPanel");
+    Bind(hub, hub.mugenRankingPanel, "mugenRankingPanel");
+    Bind(hub, hub.mugenResultPanel, "mugenResultPanel");
     Bind(hub, hub.takeOverPanel, "takeOverPanel");
 }
 

@@ -36,6 +36,7 @@
 #include "shell/widgets/BlackFrames.h"
 #include "shell/widgets/PlayOneShotButton.h"
 #include "shell/widgets/PuruPuruButtonTween.h"
+#include "shell/widgets/ZukanDropItemContent.h"
 
 namespace vask {
 
@@ -53,6 +54,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<SegmentColorTable>("SegmentColorTable");
     registry.Add<SoundManager>("SoundManager");
     registry.Add<SpriteDB>("SpriteDB");
+    registry.Add<ZukanDropItemContent>("ZukanDropItemContent");
     registry.Add<StarImageContent>("StarImageContent");
     registry.Add<SoubiImagePrefab>("SoubiImagePrefab");
     registry.Add<Rainbow>("Rainbow");

@@ -38,6 +38,12 @@
 #include "world/story/TomodachiCheckerParent.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/MapContent.h"
+#include "world/endless/MugenManager.h"
+#include "world/endless/MugenNextPoint.h"
+#include "world/endless/MugenPanel.h"
+#include "world/endless/MugenRankingContent.h"
+#include "world/endless/MugenRankingPanel.h"
+#include "world/endless/MugenResultPanel.h"
 
 namespace vask {
 
@@ -69,6 +75,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<EnemyTalk>("EnemyTalk");
     registry.Add<DeathNPC>("DeathNPC");
     registry.Add<EventParentMsg>("EventParentMsg");
+    registry.Add<MugenManager>("MugenManager");
+    registry.Add<MugenNextPoint>("MugenNextPoint");
+    registry.Add<MugenPanel>("MugenPanel");
+    registry.Add<MugenRankingContent>("MugenRankingContent");
+    registry.Add<MugenRankingPanel>("MugenRankingPanel");
+    registry.Add<MugenResultPanel>("MugenResultPanel");
     registry.Add<HosuLimitMaker>("HosuLimitMaker");
     registry.Add<LimitHosuPanel>("LimitHosuPanel");
     registry.Add<QuestPanel>("QuestPanel");

@@ -5,9 +5,30 @@
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
+#include "field/enemy/EnemyCreater.h"
+#include "model/save/SaveData.h"
+#include "online/BackendMaster.h"
+#include "world/endless/MugenPanel.h"
+#include "world/endless/MugenRankingPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
+namespace {
+
+Status ShowEndlessResult(Driver& driver) {
+    if (Status arrived = BySteps("goto Mugen007")(driver); !arrived) return arrived;
+    for (EnemyCreater* area : Stage::Get().FindAll<EnemyCreater>()) Destroy(area->object());
+    return BySteps("wait 0.2\n walk stairs")(driver);
+}
+
+void ShowEndlessRanking() {
+    BackendMaster::Instance->rankingList = {{{"WWWWWWWWWW", "first", 3, 132, 29, 3725.5},
+                                             {"", SaveData::Instance().userId, 0, 0, 17, 412.25},
+                                             {"ともしび", "third", 9999, 9999, 0, 9.5}}};
+    Hub().mugenRankingPanel->PanelInit();
+}
+
+}  // namespace
 
 static void ShowRunningQuests() {
     for (int rank = 0; rank < 8; ++rank) {
@@ -29,6 +50,9 @@ static void OpenTrade() {
 Exhibits WorldExhibits() {
     const auto limitSteps = [] { InstantiateObject({"templates/map/StepLimit"}, Stage::Get().scene()); };
     return {
+        {"endless-entry", ByCall([] { Hub().mugenPanel->PanelInit(); })},
+        {"endless-result", ShowEndlessResult},
+        {"endless-ranking", ByCall(ShowEndlessRanking)},
         {"map-list", ByCall([] { Hub().homeMapPanel->PanelInit(); })},
         {"quest", ByCall(OpenQuest)},
         {"quest-tracker", ByCall(ShowRunningQuests)},
