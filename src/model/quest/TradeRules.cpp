@@ -4,6 +4,7 @@
 
 #include "base/math/Saturate.h"
 #include "model/ResourcesMaster.h"
+#include "model/reward/TreasureLootService.h"
 #include "model/save/Current.h"
 
 namespace vask {
@@ -38,6 +39,11 @@ bool IsTradedSingly(const NeedSozaiSet& reward) {
         return reward.tradeType == Soubi || reward.tradeType == Acce || reward.tradeType == Magic;
     const SozaiData* sozai = ResourcesMaster::Get().sozaiTable.Find(reward.targetNum);
     return sozai && sozai->Category == kKeyItemCategory;
+}
+
+bool IsStillOnOffer(const NeedSozaiSet& reward) {
+    if (reward.tradeType == TreasureType::Sozai) return !IsTradedSingly(reward) || HeldOf(reward) <= 0;
+    return !TreasureLootService::IsUniqueAndOwned(reward.tradeType, reward.targetNum);
 }
 
 int TradeCount(const TradeSet& trade, int64_t multiplier) {

@@ -26,6 +26,9 @@ int HeldOf(const NeedSozaiSet& price);
 /// Equipment, accessories, magic and key items change hands once, whatever the multiplier.
 bool IsTradedSingly(const NeedSozaiSet& reward);
 
+/// False once the hero has all that he can have of a unique reward, or holds the key item.
+bool IsStillOnOffer(const NeedSozaiSet& reward);
+
 /// The most trades, up to `multiplier`, that the hero can both pay for and carry away. Every amount must be at least 1.
 int TradeCount(const TradeSet& trade, int64_t multiplier);
 

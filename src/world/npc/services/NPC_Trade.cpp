@@ -1,8 +1,6 @@
 #include "world/npc/services/NPC_Trade.h"
 
-#include "model/ResourcesMaster.h"
-#include "model/reward/TreasureLootService.h"
-#include "model/save/Current.h"
+#include "model/quest/TradeRules.h"
 #include "shell/Shell.h"
 #include "world/quest/SozaiTradePanel.h"
 
@@ -35,14 +33,8 @@ void NPC_Trade::TalkCallBack() {
 }
 
 bool NPC_Trade::IsTradeEnable() {
-    constexpr int kKeyItems = 2;
-
     tradeSet.AmountChecker();
-    const NeedSozaiSet& reward = tradeSet.targetSet;
-    if (TreasureLootService::IsUniqueAndOwned(reward.tradeType, reward.targetNum)) return false;
-    if (reward.tradeType != TreasureType::Sozai) return true;
-    const SozaiData* material = ResourcesMaster::Get().sozaiTable.Find(reward.targetNum);
-    return !material || material->Category != kKeyItems || count(Material{reward.targetNum}) <= 0;
+    return IsStillOnOffer(tradeSet.targetSet);
 }
 
 }  // namespace vask
