@@ -7,6 +7,8 @@
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
+#include "world/overlays/HeroDeadPanel.h"
+#include "world/overlays/RTAPanel.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/endless/MugenPanel.h"
 #include "world/endless/MugenRankingPanel.h"
@@ -30,6 +32,8 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.QuestPanel, "QuestPanel");
     Bind(hub, hub.questTraccer, "questTraccer");
     Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");
+    Bind(hub, hub.heroDeadPanel, "heroDeadPanel");
+    Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.mugenPanel, "mugenPanel");
     Bind(hub, hub.mugenRankingPanel, "mugenRankingPanel");

@@ -19,6 +19,11 @@
 #include "world/quest/QuestTraccer.h"
 #include "world/story/EnemyTalk.h"
 #include "world/story/RankMessage.h"
+#include "shell/Shell.h"
+#include "shell/SlotSession.h"
+#include "shell/hub/CommonCanvas.h"
+#include "world/map/MapMaster.h"
+#include "world/overlays/HeroDeadPanel.h"
 
 namespace vask {
 
@@ -29,6 +34,8 @@ Wiring::Wiring() {
         if (change == SlotSession::Change::Began) Hero::Instance->HeroInit();
     });
     EnemyClearSwitchManager::stageCleared.Connect(this, [] { MugenEndEntranceMaster::ClearFloor(); });
+    Hero::died.Connect(this, [] { Hub().heroDeadPanel->PanelInit(); });
+    MapMaster::mapReset.Connect(this, [] { HeroDeadPanel::isUsed266 = false; });
     CommonCanvas::gameStopStarted.Connect(this, [] {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });

@@ -36,6 +36,12 @@
 #include "world/story/TalkEventObject.h"
 #include "world/story/TomodachiChecker.h"
 #include "world/story/TomodachiCheckerParent.h"
+#include "world/overlays/HeroDeadPanel.h"
+#include "world/overlays/HochiPanel.h"
+#include "world/overlays/RTAPanel.h"
+#include "world/overlays/RTARankingContent.h"
+#include "world/prologue/AttributeDecidePanel.h"
+#include "world/prologue/AttributeSet.h"
 #include "world/travel/HomeMapPanel.h"
 #include "world/travel/MapContent.h"
 #include "world/endless/MugenManager.h"
@@ -81,6 +87,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<MugenRankingContent>("MugenRankingContent");
     registry.Add<MugenRankingPanel>("MugenRankingPanel");
     registry.Add<MugenResultPanel>("MugenResultPanel");
+    registry.Add<AttributeDecidePanel>("AttributeDecidePanel");
+    registry.Add<AttributeSet>("AttributeSet");
+    registry.Add<HeroDeadPanel>("HeroDeadPanel");
+    registry.Add<HochiPanel>("HochiPanel");
+    registry.Add<RTAPanel>("RTAPanel");
+    registry.Add<RTARankingContent>("RTARankingContent");
     registry.Add<HosuLimitMaker>("HosuLimitMaker");
     registry.Add<LimitHosuPanel>("LimitHosuPanel");
     registry.Add<QuestPanel>("QuestPanel");

@@ -16,6 +16,19 @@ void RecordSpeedRun(int bossRank) {
     slot.rtaTimeList[bossRank - 1] = slot.rtaTimer;
 }
 
+void PromoteSpeedRunTime(int bossRank) {
+    const float time = CurrentSlot().rtaTimeList[bossRank - 1];
+    float& best = CurrentSlot().rtaBestTimeList[bossRank - 1];
+    if (time > 0 && (best == 0 || time < best)) best = time;
+}
+
+void RestartSpeedRun() {
+    SaveSlot& slot = CurrentSlot();
+    slot.rtaTimeList = {};
+    slot.rtaBossClearFlag = {};
+    slot.rtaTimer = 0;
+}
+
 bool RaiseStoryRank(int bossRank) {
     HeroSaveData& hero = CurrentHero();
     if (hero.storyRank >= bossRank) return false;

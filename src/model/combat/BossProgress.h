@@ -10,6 +10,12 @@ bool IsRTAEnable(int bossRank);
 /// Notes the time of the run's first such defeat, if it counts.
 void RecordSpeedRun(int bossRank);
 
+/// Makes this run's time for that rank the best, if it has one and it is better.
+void PromoteSpeedRunTime(int bossRank);
+
+/// Begins a new speed run. The best times stay.
+void RestartSpeedRun();
+
 /// Tells whether the hero's rank was lower.
 bool RaiseStoryRank(int bossRank);
 

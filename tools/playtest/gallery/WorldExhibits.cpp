@@ -10,6 +10,11 @@
 #include "online/BackendMaster.h"
 #include "world/endless/MugenPanel.h"
 #include "world/endless/MugenRankingPanel.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
+#include "playtest/gallery/Exhibit.h"
+#include "shell/Shell.h"
+#include "world/overlays/RTAPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -26,6 +31,10 @@ void ShowEndlessRanking() {
                                              {"", SaveData::Instance().userId, 0, 0, 17, 412.25},
                                              {"ともしび", "third", 9999, 9999, 0, 9.5}}};
     Hub().mugenRankingPanel->PanelInit();
+Status Fall(Driver& driver) {
+    HeroStatusManager& hero = *Hero::Instance->heroStatusManager;
+    hero.SlipDamage(hero.bs.maxHP);
+    return driver.Wait(2);
 }
 
 }  // namespace
@@ -57,6 +66,9 @@ Exhibits WorldExhibits() {
         {"quest", ByCall(OpenQuest)},
         {"quest-tracker", ByCall(ShowRunningQuests)},
         {"quest-trade", ByCall(OpenTrade)},
+        {"death", Fall},
+        {"speed-run", ByCall([] { Hub().rtaPanel->PanelInit(); })},
+        {"idle", BySteps("tap idle\n tap hochiPanel")},
         {"step-limit", ByCall(limitSteps)},
     };
 }
