@@ -14,6 +14,8 @@
 #include "title/consent/DouiPanel.h"
 #include "title/consent/KiyakuPanel.h"
 #include "title/load/LoadMaster.h"
+#include "title/prologue/Lodestar.h"
+#include "title/prologue/PrologueMaster.h"
 #include "title/restore/DataLoadPanel.h"
 #include "title/restore/TitleErrorPanel.h"
 #include "title/slots/SlotButtonContent.h"
@@ -34,6 +36,8 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
     registry.Add<SlotButtonContent>("SlotButtonContent");
     registry.Add<SlotDeletePanel>("SlotDeletePanel");
     registry.Add<LoadMaster>("LoadMaster");
+    registry.Add<PrologueMaster>("PrologueMaster");
+    registry.Add<Lodestar>("Lodestar");
 }
 
 }  // namespace vask

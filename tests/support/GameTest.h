@@ -31,7 +31,7 @@ protected:
     /// `edit` has then changed. The tables are not loaded yet while it does.
     testing::AssertionResult RestartWithSave(const std::function<void(SaveData&)>& edit = {});
 
-    /// From the title into the slot's first scene, without the title's screens. `Play("login 0")` goes by touch.
+    /// From the title to "Home", without the title's screens or the prologue. `Play("login 0")` goes by touch.
     testing::AssertionResult LogIn(int slot = 0);
 
     /// Runs the lines of a playtest script: `ASSERT_TRUE(Play("tap start\n until Home"));`

@@ -8,6 +8,7 @@
 #include "playtest/Script.h"
 #include "playtest/audit/Audit.h"
 #include "playtest/gallery/Gallery.h"
+#include "playtest/journey/Journey.h"
 
 namespace vask {
 namespace {
@@ -45,6 +46,7 @@ Status ShootGallery(const ApplicationConfig& config, const Options& options) {
 
 const Command kCommands[] = {
     {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, InOneRun<RunScriptFile>},
+    {{"journey", "--rank", "Plays the story by touch from a new save up to that rank"}, InOneRun<RunJourney>},
     {{"audit", "", "Checks all content"}, InOneRun<AuditContent>},
     {{"gallery", "DIR", "Writes a picture of every screen and map, and checks that the texts fit", true}, ShootGallery},
 };

@@ -45,6 +45,7 @@ Status LogIn(Driver& driver, int slot) {
 Status EnterSlot(Driver& driver, int slot) {
     if (Status valid = CheckSlot(slot); !valid) return valid;
     EnterSlot(SaveData::Instance(), slot);
+    CurrentSlot().isPrologueFinished = true;
     TimeStamper::Instance->GetServerTimeAndLogin();
     return WaitForFirstScene(driver);
 }

@@ -11,7 +11,7 @@ class Driver;
 /// By touch, giving consent if the game asks for it.
 Status LogIn(Driver& driver, int slot);
 
-/// Past the title's screens, straight to the server's clock.
+/// Past the title's screens and the prologue, straight to the server's clock.
 Status EnterSlot(Driver& driver, int slot);
 
 }  // namespace vask

@@ -35,8 +35,7 @@ void LoadMaster::MoveScene() {
     UpgradeSave(SaveData::Instance(), BackendMaster::VERSION_CODE, ResourcesMaster::GetMaxHeroLevel());
     AndroidBackKey::DeleteAllAction();
     SlotSession::Begin();
-    const bool needsPrologue = !CurrentSlot().isPrologueFinished && Scenes::Get().Has("Prologue");
-    LoadScene(needsPrologue ? "Prologue" : "Home");
+    LoadScene(CurrentSlot().isPrologueFinished ? "Home" : "Prologue");
 }
 
 }  // namespace vask

@@ -1,0 +1,70 @@
+#include "playtest/journey/Journey.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/UiProbe.h"
+#include "playtest/Driver.h"
+#include "playtest/Login.h"
+#include "playtest/walk/Walker.h"
+#include "shell/Shell.h"
+#include "shell/dialogs/TextWindowPanel.h"
+
+namespace vask {
+namespace {
+
+constexpr float kTalkingDistance = 2.5f;
+constexpr int kMostBumpFrames = 120;
+constexpr int kMostTaps = 60;
+constexpr float kReadingSeconds = 0.3f;
+
+bool IsTalking() {
+    return Hub().textWindowPanel->object().isShown();
+}
+
+Status ReadToTheEnd(Driver& driver) {
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        if (Status waited = driver.Wait(kReadingSeconds); !waited || !IsTalking()) return waited;
+        if (!FindPressable("textBG")) continue;
+        if (Status tapped = driver.Tap("textBG"); !tapped) return tapped;
+    }
+    return Fail("the talk does not end");
+}
+
+Status PlayPrologue(Driver& driver) {
+    Status status = PlayPrologueToTheChoice(driver);
+    if (status) status = driver.Tap("attribute0");
+    if (status) status = driver.Step();
+    if (status) status = driver.Tap("decideButton");
+    return status ? driver.WaitForScene("Home") : status;
+}
+
+}  // namespace
+
+Status RunJourney(Driver& driver, const std::string& rank) {
+    if (rank != "0") return Fail("the journey only goes as far as rank 0");
+    if (Status entered = LogIn(driver, 0); !entered) return entered;
+    return ActiveSceneName() == "Prologue" ? PlayPrologue(driver) : Fail("the journey needs a new save");
+}
+
+Status PlayPrologueToTheChoice(Driver& driver) {
+    Status status = WalkTo(driver, "elder");  // Cut short by the star.
+    if (status) status = driver.WaitUntil("the star to break", [] { return !IsFrozen(); });
+    return status ? TalkTo(driver, "elder") : status;
+}
+
+Status TalkTo(Driver& driver, std::string_view person) {
+    const SceneObject* body = Stage::Get().scene().Find(person);
+    if (!body) return Fail("\"{}\" has no \"{}\"", ActiveSceneName(), person);
+    const Vec2 place = body->position();
+    if (Status walked = WalkTo(driver, place, kTalkingDistance); !walked) return walked;
+
+    // The way round the walls stops short of a body, and only a bump starts a talk.
+    int frames = 0;
+    const Status bumped = driver.Steer([&]() -> std::optional<Vec2> {
+        if (IsTalking() || ++frames > kMostBumpFrames) return {};
+        return (place - FindWithTag("Hero")->position()).Normalized();
+    });
+    if (!bumped) return bumped;
+    return IsTalking() ? ReadToTheEnd(driver) : Fail("\"{}\" has nothing to say", person);
+}
+
+}  // namespace vask

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "base/Result.h"
+
+namespace vask {
+
+class Driver;
+
+/// Plays the story by touches alone, from the title of a new save until the hero stands at home with that rank.
+Status RunJourney(Driver& driver, const std::string& rank);
+
+/// From the start of the prologue until the attribute choice is open.
+Status PlayPrologueToTheChoice(Driver& driver);
+
+/// Walks up to the map's person of that name, and taps through all that they say.
+Status TalkTo(Driver& driver, std::string_view person);
+
+}  // namespace vask
