@@ -1,5 +1,6 @@
 #include "world/overlays/RTARankingContent.h"
 
+#include "engine/scene/SceneObject.h"
 #include "model/ResourcesMaster.h"
 #include "model/combat/BossProgress.h"
 #include "model/save/Current.h"

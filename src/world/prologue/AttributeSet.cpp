@@ -1,5 +1,6 @@
 #include "world/prologue/AttributeSet.h"
 
+#include "engine/scene/SceneObject.h"
 #include "shell/Shell.h"
 #include "shell/hub/SpriteDB.h"
 #include "world/prologue/AttributeDecidePanel.h"
