@@ -24,6 +24,9 @@
 #include "shell/hub/CommonCanvas.h"
 #include "world/map/MapMaster.h"
 #include "world/overlays/HeroDeadPanel.h"
+#include "world/quest/QuestTraccer.h"
+#include "world/story/EnemyTalk.h"
+#include "world/story/RankMessage.h"
 
 namespace vask {
 

@@ -26,7 +26,7 @@ Exhibits TitleExhibits() {
         {"title-restore", BySteps("wait 0.5\n tap restore"), Title},
         {"title-restore-failed", BySteps("wait 0.5\n tap restore\n wait 0.5\n tap userId\n type 0123456789ab\n"
                                          "tap password\n type 012345678\n tap load"), Title},
-        {"prologue-break", BySteps("goto Prologue\n walk elder\n wait 1.6")},
+        {"prologue-break", BySteps("goto Prologue\n walk lookout\n wait 1.6")},
         {"prologue-choice", ChooseWater},
         {"title-maintenance", ByCall([] { TitleMaster::Instance->maintenanceDialog->Show(); }), Title},
         {"title-update", ByCall([] { TitleMaster::Instance->storeKakuninPanel->object().Show(); }), Title},

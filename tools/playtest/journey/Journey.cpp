@@ -46,7 +46,7 @@ Status RunJourney(Driver& driver, const std::string& rank) {
 }
 
 Status PlayPrologueToTheChoice(Driver& driver) {
-    Status status = WalkTo(driver, "elder");  // Cut short by the star.
+    Status status = WalkTo(driver, "lookout");  // Cut short by the star.
     if (status) status = driver.WaitUntil("the star to break", [] { return !IsFrozen(); });
     return status ? TalkTo(driver, "elder") : status;
 }

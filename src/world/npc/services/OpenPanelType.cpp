@@ -1,12 +1,15 @@
 #include "world/npc/services/OpenPanelType.h"
 
 #include "shell/Shell.h"
+#include "world/overlays/RTAPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
 
 void ServiceScreens::Open(OpenPanelType type) {
     switch (type) {
+        case OpenPanelType::rta:
+            return Hub().rtaPanel->PanelInit();
         case OpenPanelType::map:
             return Hub().homeMapPanel->PanelInit();
         default:
