@@ -9,6 +9,12 @@ namespace vask {
 
 class Random;
 
+/// The end dungeon's chests pass over a treasure of which the hero holds more than this.
+inline constexpr int kEndTreasureMostHeld = 999'999;
+
+/// The most of one such treasure that a chest outside the dungeon holds.
+inline constexpr int kLargestTreasureHandful = 10;
+
 /// The floors that a cleared floor is worth, and those that a fallen golem lets the hero leap, with the boosters held.
 int EndFloorsPerClear();
 int EndFloorsPerLeap();

@@ -13,8 +13,7 @@ namespace {
 
 void UploadNewRecord() {
     SaveSlot& slot = CurrentSlot();
-    const bool isFirstSlot = SaveData::Instance().loginSlotNum == 0;
-    if (!isFirstSlot || slot.sendMugenMaxLevel == slot.mugenMaxLevel) return;
+    if (!BackendMaster::SendEnableCheck() || slot.sendMugenMaxLevel == slot.mugenMaxLevel) return;
     slot.sendMugenMaxLevel = slot.mugenMaxLevel;
     BackendMaster::Instance->SendMugenRankOnly();
 }
