@@ -1,23 +1,18 @@
 #include "engine/scene/Stage.h"
+#include "field/enemy/EnemyCreater.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
 #include "model/quest/QuestRules.h"
+#include "model/save/SaveData.h"
+#include "online/BackendMaster.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
+#include "world/endless/MugenPanel.h"
+#include "world/endless/MugenRankingPanel.h"
 #include "world/overlays/RTAPanel.h"
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
-#include "field/enemy/EnemyCreater.h"
-#include "model/save/SaveData.h"
-#include "online/BackendMaster.h"
-#include "world/endless/MugenPanel.h"
-#include "world/endless/MugenRankingPanel.h"
-#include "field/hero/Hero.h"
-#include "field/hero/HeroStatusManager.h"
-#include "playtest/gallery/Exhibit.h"
-#include "shell/Shell.h"
-#include "world/overlays/RTAPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -34,6 +29,8 @@ void ShowEndlessRanking() {
                                              {"", SaveData::Instance().userId, 0, 0, 17, 412.25},
                                              {"ともしび", "third", 9999, 9999, 0, 9.5}}};
     Hub().mugenRankingPanel->PanelInit();
+}
+
 Status Fall(Driver& driver) {
     HeroStatusManager& hero = *Hero::Instance->heroStatusManager;
     hero.SlipDamage(hero.bs.maxHP);
