@@ -1,8 +1,10 @@
 #include "PlacingTest.h"
+#include "field/enemy/Enemy.h"
 #include "field/enemy/EnemyCreater.h"
 #include "field/hero/HeroStatusManager.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
+#include "world/gimmicks/EnemyChecker.h"
 #include "world/gimmicks/SuperTenseiObject.h"
 
 namespace vask {
@@ -121,6 +123,41 @@ TEST_F(GimmickTest, ASpawnAreaKeepsUpWithTheHero) {
     CurrentHero().superTenseiCount = 3;
     SceneObject& holder = Place(R"({"template": "templates/field/SpawnArea", "LevelUpdater": {"targerCreater": "."}})");
     EXPECT_EQ(holder.GetAllBelow<EnemyCreater>().front()->enemyLevel, 301);
+}
+
+/// The watchers of the game do nothing at the end, so this one counts.
+struct CountingWatcher : EnemyDeathEvent {
+    int completions = 0;
+    void CompleteEvent() override { ++completions; }
+};
+
+TEST_F(GimmickTest, AWatcherGivesItsAreasFourSecondsOfPlayToBegin) {
+    const auto& watcher = Place("").Add<CountingWatcher>();
+    ShowMessage("Wait");
+    ASSERT_TRUE(Play("wait 5"));
+    CloseMessage();
+    ASSERT_TRUE(Play("wait 3"));
+    EXPECT_EQ(watcher.completions, 0);
+    ASSERT_TRUE(Play("wait 2"));
+    EXPECT_EQ(watcher.completions, 1);
+}
+
+TEST_F(GimmickTest, AWatcherWaitsForTheLastEnemyOfAllItsAreas) {
+    SceneObject& holder = Place(R"(
+        {"name": "a", "position": [30, 0], "EnemyCreater": {"finiteMode": true, "enemyNumberList": [1]}},
+        {"name": "b", "position": [-30, 0], "EnemyCreater": {"finiteMode": true, "enemyNumberList": [1]}},
+        {"EnemyChecker": {"checkCreaterList": ["a", "b"], "createEnemyNumber": 1, "createPosObject": "a"}})");
+    auto& watcher = holder.Add<CountingWatcher>();
+    watcher.checkCreaterList = holder.GetAllBelow<EnemyChecker>().front()->checkCreaterList;
+    ASSERT_EQ(watcher.checkCreaterList.size(), 2u);
+    ASSERT_TRUE(Play("wait 5"));
+    for (const Ref<EnemyCreater>& area : watcher.checkCreaterList) {
+        EXPECT_EQ(watcher.completions, 0);
+        ASSERT_EQ(area->AliveCount(), 1);
+        area->DeleteEnemy(*area->enemyList.back());
+        ASSERT_TRUE(Play("wait 0.5"));
+    }
+    EXPECT_EQ(watcher.completions, 1);
 }
 
 }  // namespace
