@@ -5,6 +5,7 @@
 #include "field/enemy/EnemyCreater.h"
 #include "model/save/Current.h"
 #include "online/BackendMaster.h"
+#include "online/ServerAddress.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "shell/hub/SpriteDB.h"
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(EndlessDungeonTest, AFloorIsClearedAndItsTimeComesBackInTheRanking) {
-    ASSERT_TRUE(Play("goto Island 1\nwait 1\nwalk caveKeeper\nwait 1\ntouch 360 1100\nwait 0.5"));
+    ASSERT_TRUE(Play("goto Island 1\nwait 1\nstick 0 1 2\nwait 1\ntap textBG\nwait 0.5"));
     ASSERT_TRUE(Play("tap mugenPanel/startButton\nuntil Mugen000"));
     EXPECT_EQ(CurrentSlot().mugenEnableCount, 2);
     ASSERT_TRUE(Play("wait 0.5\ntap headerPanel/settings"));
@@ -72,13 +73,13 @@ TEST_F(EndlessDungeonTest, AFloorIsClearedAndItsTimeComesBackInTheRanking) {
         return sum;
     };
     const int held = rewardsHeld();
-    ASSERT_TRUE(Play("walk chest\nwait 2\ntouch 360 1100\nwait 0.5"));
+    ASSERT_TRUE(Play("walk chest\nwait 2\ntap textBG\nwait 0.5"));
     EXPECT_GT(rewardsHeld(), held);
 
     ASSERT_TRUE(Play("walk stairs\nwait 0.5\ntap mugenResultPanel/next\nuntil Mugen001\nwait 0.2"));
     EXPECT_NEAR(MugenManager::GetCurrentTime(), time + 0.5f, 0.5f) << "the clock runs on from where it stopped";
     ASSERT_TRUE(Play("walk leave\nwait 1\ntap yesNoPanel/yes\nuntil Island"));
-    ASSERT_TRUE(Play("wait 1\nwalk caveKeeper\nwait 1\ntouch 360 1100\nwait 0.5\ntap rankingButton\nwait 0.5"));
+    ASSERT_TRUE(Play("wait 1\nstick 0 1 2\nwait 1\ntap textBG\nwait 0.5\ntap rankingButton\nwait 0.5"));
     const std::vector<MugenRankingContent*> rows = Stage::Get().FindAll<MugenRankingContent>();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->rankText->text(), "1");
@@ -107,9 +108,9 @@ TEST_F(EndlessDungeonTest, TheRankingShowsStrangersWithoutPicturesAndClosesWhenI
     EXPECT_FALSE(row->charaImage->sprite);
     EXPECT_EQ(row->petImage->sprite, SpriteDB::Instance->emptyImage);
 
-    config.serverAddress = "http://127.0.0.1:1";
-    ASSERT_TRUE(Restart());
-    ASSERT_TRUE(LogIn());
+    Hub().mugenRankingPanel->SelfClose();
+    BackendMaster::Instance->rankingList.reset();
+    ServerAddress::Get().Set("/nowhere");
     Hub().mugenRankingPanel->PanelInit();
     ASSERT_TRUE(driver->WaitUntil("the failure", [] { return !Hub().mugenRankingPanel->isOpen(); }));
     EXPECT_THAT(ObserveGame().open, Contains("CautionPanel"));

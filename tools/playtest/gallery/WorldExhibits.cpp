@@ -13,6 +13,7 @@
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
+#include "world/endless/MugenResultPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -21,7 +22,8 @@ namespace {
 Status ShowEndlessResult(Driver& driver) {
     if (Status arrived = BySteps("goto Mugen007")(driver); !arrived) return arrived;
     for (EnemyCreater* area : Stage::Get().FindAll<EnemyCreater>()) Destroy(area->object());
-    return BySteps("wait 0.2\n walk stairs")(driver);
+    if (Status cleared = BySteps("wait 0.2")(driver); !cleared) return cleared;
+    return ByCall([] { Hub().mugenResultPanel->PanelInit(); })(driver);
 }
 
 void ShowEndlessRanking() {

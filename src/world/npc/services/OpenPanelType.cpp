@@ -2,6 +2,7 @@
 
 #include "shell/Shell.h"
 #include "world/overlays/RTAPanel.h"
+#include "world/endless/MugenPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -12,6 +13,8 @@ void ServiceScreens::Open(OpenPanelType type) {
             return Hub().rtaPanel->PanelInit();
         case OpenPanelType::map:
             return Hub().homeMapPanel->PanelInit();
+        case OpenPanelType::mugen:
+            return Hub().mugenPanel->PanelInit();
         default:
             return requested.Emit(type);
     }
