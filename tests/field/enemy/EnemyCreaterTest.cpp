@@ -142,6 +142,7 @@ TEST_F(SpawnAreaTest, ReportsASpeciesThatDoesNotExist) {
 }
 
 TEST_F(SpawnAreaTest, ABossReturnsByTheClockInTheSaveAndThenInCompany) {
+    CurrentSlot().rankMessageList = {"Home1"};  // The village has had its say about the new rank.
     CurrentSozai(Material::BossCount).haveAmount = 200;
     CurrentHero().storyRank = 1;
     BossEnemyCreater& first = AddBossArea();

@@ -116,6 +116,7 @@ TEST_F(EnemyFightTest, AKillPaysOnceWithOrWithoutEffects) {
 }
 
 TEST_F(EnemyFightTest, ABossGivesItsRankWithAMessageTheFirstTime) {
+    CurrentSlot().rankMessageList = {"Home1"};  // The village has had its say about the new rank.
     Hit(*Spawn(kFirstBoss, {9, 0}, true), 100'000);
     EXPECT_EQ(CurrentHero().storyRank, 1);
     EXPECT_GT(CurrentSlot().enemySaveDataList[kFirstBoss].beforeDeathTime, 0);
