@@ -1,0 +1,23 @@
+#include "menus/equipment/SoubiStatusText.h"
+
+#include "model/ResourcesMaster.h"
+
+namespace vask {
+
+void SoubiStatusText::ContentInit(std::string_view statusName, int amount) {
+    bg->color = amount > 0 ? upColor : amount < 0 ? downColor : defaultColor;
+    statusText->SetText(amount == 0 ? "" : fmt::format("{} {:+}", statusName, amount));
+}
+
+void SoubiStatusText::ContentInit_Kyoka(std::string_view statusName, int amount, int nextAmount) {
+    bg->color = amount > 0 ? upColor : defaultColor;
+    statusText->SetText(amount > 0 ? fmt::format("{} +{} → +{}", statusName, amount, nextAmount) : "");
+}
+
+void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts) {
+    for (size_t stat = 0; stat < lines.size(); ++stat) {
+        lines[stat]->ContentInit(ResourcesMaster::STATUS_NAME_LIST[stat], amounts[stat]);
+    }
+}
+
+}  // namespace vask

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
+
+namespace vask {
+
+/// What a piece of equipment adds to one stat, on a ground that tells a gain from a loss.
+class SoubiStatusText final : public Component {
+public:
+    Ref<Frame> bg;
+    Ref<Label> statusText;
+    Color upColor;
+    Color downColor;
+    Color defaultColor;
+
+    FIELDS(bg, statusText, upColor, downColor, defaultColor)
+
+    void ContentInit(std::string_view statusName, int amount);
+    /// Before and after an upgrade, which raises gains only.
+    void ContentInit_Kyoka(std::string_view statusName, int amount, int nextAmount);
+};
+
+/// Fills the eight lines of "layouts/menus/equipment/StatGrid" from a `SoubiStatusList`.
+void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts);
+
+}  // namespace vask
