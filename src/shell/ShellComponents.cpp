@@ -2,12 +2,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Label.h"
-#include "shell/widgets/StarImageContent.h"
-#include "shell/widgets/SoubiImagePrefab.h"
-#include "shell/widgets/Rainbow.h"
-#include "shell/widgets/HaveMoneyUI.h"
-#include "shell/Pool.h"
 #include "shell/BannerAdManager.h"
+#include "shell/Pool.h"
 #include "shell/SaveFailureNotice.h"
 #include "shell/TabBar.h"
 #include "shell/dialogs/CautionPanel.h"
@@ -34,8 +30,13 @@
 #include "shell/widgets/AutoLocalizedTMP.h"
 #include "shell/widgets/BairituButton.h"
 #include "shell/widgets/BlackFrames.h"
+#include "shell/widgets/HaveMoneyUI.h"
 #include "shell/widgets/PlayOneShotButton.h"
 #include "shell/widgets/PuruPuruButtonTween.h"
+#include "shell/widgets/Rainbow.h"
+#include "shell/widgets/SoubiImagePrefab.h"
+#include "shell/widgets/SozaiContent.h"
+#include "shell/widgets/StarImageContent.h"
 #include "shell/widgets/ZukanDropItemContent.h"
 
 namespace vask {
@@ -55,6 +56,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<SoundManager>("SoundManager");
     registry.Add<SpriteDB>("SpriteDB");
     registry.Add<ZukanDropItemContent>("ZukanDropItemContent");
+    registry.Add<SozaiContent>("SozaiContent");
     registry.Add<StarImageContent>("StarImageContent");
     registry.Add<SoubiImagePrefab>("SoubiImagePrefab");
     registry.Add<Rainbow>("Rainbow");
