@@ -3,16 +3,17 @@
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "menus/status/HomeStatusPanel.h"
 #include "shell/hub/CommonCanvas.h"
-#include "world/quest/QuestPanel.h"
-#include "world/quest/QuestTraccer.h"
-#include "world/quest/SozaiTradePanel.h"
-#include "world/overlays/HeroDeadPanel.h"
-#include "world/overlays/RTAPanel.h"
-#include "world/travel/HomeMapPanel.h"
 #include "world/endless/MugenPanel.h"
 #include "world/endless/MugenRankingPanel.h"
 #include "world/endless/MugenResultPanel.h"
+#include "world/overlays/HeroDeadPanel.h"
+#include "world/overlays/RTAPanel.h"
+#include "world/quest/QuestPanel.h"
+#include "world/quest/QuestTraccer.h"
+#include "world/quest/SozaiTradePanel.h"
+#include "world/travel/HomeMapPanel.h"
 
 namespace vask {
 namespace {
@@ -29,6 +30,7 @@ void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
 
 void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.headerPanel, "headerPanel");
+    Bind(hub, hub.homeStatusPanel, "homeStatusPanel");
     Bind(hub, hub.QuestPanel, "QuestPanel");
     Bind(hub, hub.questTraccer, "questTraccer");
     Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");

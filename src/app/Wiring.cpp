@@ -10,6 +10,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "hud/HeaderPanel.h"
 #include "menus/settings/SettingPanel.h"
+#include "menus/status/HomeStatusPanel.h"
 #include "model/reward/TreasureLootService.h"
 #include "shell/Shell.h"
 #include "shell/SlotSession.h"
@@ -54,6 +55,10 @@ void Wiring::ConnectHeader() {
     });
     SettingPanel::itemToggleChanged.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
 
+    HeaderPanel::menuRequested.Connect(this, [](HeaderPanel::Menu menu) {
+        if (menu == HeaderPanel::Menu::Status) Hub().homeStatusPanel->PanelInit();
+    });
+    Hero::levelRebuilt.Connect(this, [] { Hub().homeStatusPanel->PanelUpdate(); });
     Hero::expChanged.Connect(this, [] { Header().ShowLevel(*Hero::Instance); });
     Hero::died.Connect(this, [] { Header().homeMagicButtonParent->ChangechildButtons(HomeMagicButtonParent::kNone); });
     HeroStatusManager::hpChanged.Connect(this, [](int64_t hp, int64_t max) { Header().ShowHp(hp, max); });

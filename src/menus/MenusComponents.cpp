@@ -5,12 +5,16 @@
 #include "menus/equipment/SoubiStatusText.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "menus/status/HomeStatusPanel.h"
+#include "menus/status/StatusTextPrefab.h"
 
 namespace vask {
 
 void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<NeedSozaiContent>("NeedSozaiContent");
     registry.Add<SoubiStatusText>("SoubiStatusText");
+    registry.Add<HomeStatusPanel>("HomeStatusPanel");
+    registry.Add<StatusTextPrefab>("StatusTextPrefab");
     registry.Add<TakeOverPanel>("TakeOverPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }

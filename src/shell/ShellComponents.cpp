@@ -31,6 +31,7 @@
 #include "shell/widgets/BairituButton.h"
 #include "shell/widgets/BlackFrames.h"
 #include "shell/widgets/HaveMoneyUI.h"
+#include "shell/widgets/LongPress.h"
 #include "shell/widgets/PlayOneShotButton.h"
 #include "shell/widgets/PuruPuruButtonTween.h"
 #include "shell/widgets/Rainbow.h"
@@ -59,6 +60,7 @@ void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<SozaiContent>("SozaiContent");
     registry.Add<StarImageContent>("StarImageContent");
     registry.Add<SoubiImagePrefab>("SoubiImagePrefab");
+    registry.Add<LongPress>("LongPress");
     registry.Add<Rainbow>("Rainbow");
     registry.Add<HaveMoneyUI>("HaveMoneyUI");
     registry.Add<Pool>("Pool");

@@ -13,6 +13,7 @@ Status OpenOtherGames(Driver& driver) {
 
 Exhibits MenusExhibits() {
     return {
+        {"status", BySteps("tap status")},
         {"settings", BySteps("tap settings")},
         {"settings-credits", BySteps("tap settings\n tap credits")},
         {"settings-other-games", OpenOtherGames},
