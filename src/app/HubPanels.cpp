@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
+#include "menus/items/UseItemConfirmPanel.h"
+#include "menus/items/UseItemPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "shell/hub/CommonCanvas.h"
@@ -34,6 +36,8 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.QuestPanel, "QuestPanel");
     Bind(hub, hub.questTraccer, "questTraccer");
     Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");
+    Bind(hub, hub.useItemPanel, "useItemPanel");
+    Bind(hub, hub.useItemConfirmPanel, "useItemConfirmPanel");
     Bind(hub, hub.heroDeadPanel, "heroDeadPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");

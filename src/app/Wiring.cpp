@@ -9,6 +9,7 @@
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "hud/HeaderPanel.h"
+#include "menus/items/UseItemPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "model/reward/TreasureLootService.h"
@@ -68,6 +69,10 @@ void Wiring::ConnectHeader() {
     HeroStatusManager::statusIconsChanged.Connect(
         this, [](const HeroStatusManager::StatusIcons& flags) { Header().ChangeStatusIcons(flags); });
 
+    HeaderPanel::menuRequested.Connect(this, [](HeaderPanel::Menu menu) {
+        if (menu == HeaderPanel::Menu::Items) Hub().useItemPanel->PanelInit();
+    });
+    ShortCutContent::itemUsed.Connect(this, [](int item) { Hub().useItemPanel->ItemEffect(item); });
     TreasureLootService::itemGranted.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
     TreasureLootService::firstPetGranted.Connect(this,
                                                  [](int pet) { Header().homePetButtonParent->AddGetPetCheck(pet); });

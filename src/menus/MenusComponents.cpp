@@ -3,6 +3,11 @@
 #include "engine/content/ComponentRegistry.h"
 #include "menus/equipment/NeedSozaiContent.h"
 #include "menus/equipment/SoubiStatusText.h"
+#include "menus/items/ShortCutSelectContent.h"
+#include "menus/items/ShortCutSelectPanel.h"
+#include "menus/items/UseItemConfirmPanel.h"
+#include "menus/items/UseItemContent.h"
+#include "menus/items/UseItemPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeStatusPanel.h"
@@ -15,6 +20,11 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<SoubiStatusText>("SoubiStatusText");
     registry.Add<HomeStatusPanel>("HomeStatusPanel");
     registry.Add<StatusTextPrefab>("StatusTextPrefab");
+    registry.Add<UseItemPanel>("UseItemPanel");
+    registry.Add<UseItemContent>("UseItemContent");
+    registry.Add<UseItemConfirmPanel>("UseItemConfirmPanel");
+    registry.Add<ShortCutSelectPanel>("ShortCutSelectPanel");
+    registry.Add<ShortCutSelectContent>("ShortCutSelectContent");
     registry.Add<TakeOverPanel>("TakeOverPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }

@@ -4,6 +4,7 @@
 
 #include "base/math/Saturate.h"
 #include "model/ResourcesMaster.h"
+#include "model/item/ItemRules.h"
 #include "model/save/Current.h"
 
 namespace vask {
@@ -13,7 +14,6 @@ constexpr int kWeaponKind = 0;
 constexpr int KISO_MOV = 5;
 constexpr int kTopSpeed = 25;
 constexpr float kShortestJump = 3;
-constexpr float kMoveItemDistance = 10'000;
 constexpr float kDeathGoldShare = 0.1f;
 
 }  // namespace
@@ -38,7 +38,7 @@ bool CountWalkedDistance(SaveSlot& slot, float distance) {
 
     if (slot.addItemMoveSpeed <= 0) return false;
     slot.moveItemLimit += distance;
-    if (slot.moveItemLimit <= kMoveItemDistance) return false;
+    if (slot.moveItemLimit <= ItemPower::kMoveDistance) return false;
     slot.moveItemLimit = slot.addItemMoveSpeed = 0;
     return true;
 }

@@ -25,8 +25,16 @@ int64_t StartOfDay(int64_t dayIndex) {
 void RenewDailyLimits(SaveSlot& slot, int today) {
     if (slot.addCheckDay >= today) return;
     slot.addCheckDay = today;
-    slot.mugenEnableCount = kDailyMugenEntries;
     slot.kakinItemBoughtLimit = kDailyCrystalPurchases;
+    RenewMugenEntries(slot);
+    RenewArenaLimits(slot);
+}
+
+void RenewMugenEntries(SaveSlot& slot) {
+    slot.mugenEnableCount = kDailyMugenEntries;
+}
+
+void RenewArenaLimits(SaveSlot& slot) {
     slot.arenaPlayLimitCount = kDailyArenaDraws;
     slot.isTodayArenaShopSelected = false;
 }

@@ -14,4 +14,8 @@ int64_t StartOfDay(int64_t dayIndex);
 /// Fills the slot's daily allowances, unless that was already done today. Unused ones do not add up.
 void RenewDailyLimits(SaveSlot& slot, int today);
 
+/// Single allowances, which items give back too.
+void RenewMugenEntries(SaveSlot& slot);
+void RenewArenaLimits(SaveSlot& slot);
+
 }  // namespace vask
