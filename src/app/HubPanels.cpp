@@ -5,6 +5,7 @@
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "shell/hub/CommonCanvas.h"
 #include "world/endless/MugenPanel.h"
@@ -32,6 +33,7 @@ void Bind(CommonCanvas& hub, Ref<T>& field, std::string_view name) {
 
 void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.headerPanel, "headerPanel");
+    Bind(hub, hub.homeFuriwakePanel, "homeFuriwakePanel");
     Bind(hub, hub.homeStatusPanel, "homeStatusPanel");
     Bind(hub, hub.QuestPanel, "QuestPanel");
     Bind(hub, hub.questTraccer, "questTraccer");

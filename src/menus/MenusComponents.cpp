@@ -10,6 +10,7 @@
 #include "menus/items/UseItemPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "menus/status/StatusTextPrefab.h"
 
@@ -19,6 +20,10 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<NeedSozaiContent>("NeedSozaiContent");
     registry.Add<SoubiStatusText>("SoubiStatusText");
     registry.Add<HomeStatusPanel>("HomeStatusPanel");
+    registry.Add<HomeFuriwakePanel>("HomeFuriwakePanel");
+    registry.Add<FuriwakeStatusSet>("FuriwakeStatusSet");
+    registry.Add<FuriwakeBairitu>("FuriwakeBairitu");
+    registry.Add<StatusResetPanel>("StatusResetPanel");
     registry.Add<StatusTextPrefab>("StatusTextPrefab");
     registry.Add<UseItemPanel>("UseItemPanel");
     registry.Add<UseItemContent>("UseItemContent");

@@ -23,6 +23,8 @@ Status OpenOtherGames(Driver& driver) {
 Exhibits MenusExhibits() {
     return {
         {"status", BySteps("tap status")},
+        {"status-points", BySteps("tap status\n tap allocate")},
+        {"status-reset", BySteps("tap status\n tap allocate\n tap reset")},
         {"settings", BySteps("tap settings")},
         {"items", BySteps("tap items")},
         {"items-used", AmongItems("tap useItem0/useButton")},
