@@ -94,8 +94,8 @@ TEST_F(StatusScreensTest, AResetCostsAnItemUntilItIsFree) {
 TEST_F(StatusScreensTest, EachLoadoutKeepsItsOwnName) {
     ASSERT_TRUE(Play("tap preset3\n tap presetField\n type X\n tap preset1"));
     EXPECT_EQ(CurrentHero().currentSoubiPresetNum, 0);
-    EXPECT_EQ(Hub().homeStatusPanel->presetField->text(), "preset");
-    EXPECT_EQ(CurrentHero().soubiPresets[2].presetName, "presetX");
+    EXPECT_EQ(Hub().homeStatusPanel->presetField->text(), "preset 1");
+    EXPECT_EQ(CurrentHero().soubiPresets[2].presetName, "preset 3X");
 }
 
 TEST_F(StatusScreensTest, PointsFollowLevelSuperRebirthsAndMaterials) {
