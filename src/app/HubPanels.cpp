@@ -4,6 +4,7 @@
 #include "hud/HeaderPanel.h"
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemPanel.h"
+#include "menus/records/ReviewPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
@@ -41,6 +42,7 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.useItemPanel, "useItemPanel");
     Bind(hub, hub.useItemConfirmPanel, "useItemConfirmPanel");
     Bind(hub, hub.heroDeadPanel, "heroDeadPanel");
+    Bind(hub, hub.reviewPanel, "reviewPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.mugenPanel, "mugenPanel");

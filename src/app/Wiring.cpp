@@ -10,6 +10,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "hud/HeaderPanel.h"
 #include "menus/items/UseItemPanel.h"
+#include "menus/records/ReviewPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "model/reward/TreasureLootService.h"
@@ -18,6 +19,7 @@
 #include "shell/hub/CommonCanvas.h"
 #include "world/depths/MugenEndEntranceMaster.h"
 #include "world/map/MapMaster.h"
+#include "world/npc/services/OpenPanelType.h"
 #include "world/overlays/HeroDeadPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/story/EnemyTalk.h"
@@ -42,6 +44,9 @@ Wiring::Wiring() {
 }
 
 void Wiring::ConnectStory() {
+    ServiceScreens::requested.Connect(this, [](OpenPanelType type) {
+        if (type == OpenPanelType::review) Hub().reviewPanel->PanelInit();
+    });
     MapMaster::rankMessageDue.Connect(this, [] {
         if (RankMessage* message = FindFirst<RankMessage>()) message->MessageInit();
     });

@@ -1,6 +1,9 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "menus/accessory/AccessoryBox.h"
+#include "menus/accessory/AccessoryContent.h"
+#include "menus/accessory/AccessoryPanel.h"
 #include "menus/equipment/NeedSozaiContent.h"
 #include "menus/equipment/SoubiStatusText.h"
 #include "menus/items/ShortCutSelectContent.h"
@@ -8,6 +11,13 @@
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemContent.h"
 #include "menus/items/UseItemPanel.h"
+#include "menus/help/PanelDiscPanel.h"
+#include "menus/magic/HomeMagicContent.h"
+#include "menus/magic/HomeMagicPanel.h"
+#include "menus/magic/MagicImagePrefab.h"
+#include "menus/magic/StatusMagicButton.h"
+#include "menus/records/KirokuPanel.h"
+#include "menus/records/ReviewPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
@@ -30,6 +40,16 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<UseItemConfirmPanel>("UseItemConfirmPanel");
     registry.Add<ShortCutSelectPanel>("ShortCutSelectPanel");
     registry.Add<ShortCutSelectContent>("ShortCutSelectContent");
+    registry.Add<AccessoryBox>("AccessoryBox");
+    registry.Add<AccessoryContent>("AccessoryContent");
+    registry.Add<AccessoryPanel>("AccessoryPanel");
+    registry.Add<HomeMagicContent>("HomeMagicContent");
+    registry.Add<HomeMagicPanel>("HomeMagicPanel");
+    registry.Add<MagicImagePrefab>("MagicImagePrefab");
+    registry.Add<StatusMagicButton>("StatusMagicButton");
+    registry.Add<PanelDiscPanel>("PanelDiscPanel");
+    registry.Add<KirokuPanel>("KirokuPanel");
+    registry.Add<ReviewPanel>("ReviewPanel");
     registry.Add<TakeOverPanel>("TakeOverPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }

@@ -10,9 +10,11 @@
 #include "field/hero/HeroStatusManager.h"
 #include "field/pet/PetAuraManager.h"
 #include "hud/HeaderPanel.h"
+#include "menus/records/KirokuPanel.h"
 #include "menus/status/StatusTextPrefab.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
+#include "model/accessory/AccessorySlots.h"
 #include "model/hero/StatPoints.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
@@ -35,7 +37,7 @@ std::string CountText(std::string_view key, int count) {
 void HomeStatusPanel::PanelInit() {
     Open();
     isChangePreset = false;
-    kirokuTitle->SetText(Texts::GetKiroku("記録") + FormatNumber(SaveData::Instance().loginSlotNum + 1));
+    kirokuTitle->SetText(KirokuPanel::Title());
     PanelUpdate();
 }
 
@@ -75,11 +77,14 @@ void HomeStatusPanel::UpdateSoubiButton() {
 }
 
 void HomeStatusPanel::UpdateAcceBoxButton() {
-    // PLACE: acceBoxList. Box 0 always; the others are hidden below story rank 3.
+    for (int i = 0; i < std::ssize(acceBoxList); ++i) {
+        acceBoxList[i]->ContentInit(i);
+        acceBoxList[i]->object().SetActive(IsAccessorySlotOffered(i, CurrentHero().storyRank));
+    }
 }
 
 void HomeStatusPanel::UdateMagicButton() {
-    // PLACE: magicButtonList.
+    for (int i = 0; i < std::ssize(magicButtonList); ++i) magicButtonList[i]->ContentInit(i);
     Header().homeMagicButtonParent->MagicButtonListUpdate();
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
+#include "menus/accessory/AccessoryBox.h"
+#include "menus/accessory/AccessoryPanel.h"
+#include "menus/magic/HomeMagicPanel.h"
+#include "menus/magic/StatusMagicButton.h"
 #include "menus/status/StatusTextPrefab.h"
 #include "shell/TabBar.h"
 #include "shell/panel/Panel.h"
@@ -25,6 +29,11 @@ public:
     Ref<Label> furiwakePoint;
     std::vector<Ref<StatusTextPrefab>> statusTextPrefabList;  ///< The seven stats, then movement.
 
+    Ref<AccessoryPanel> accessoryPanel;
+    Ref<HomeMagicPanel> homeMagicPanel;
+    std::vector<Ref<AccessoryBox>> acceBoxList;
+    std::vector<Ref<StatusMagicButton>> magicButtonList;
+
     Ref<TextInput> presetField;
     std::vector<Ref<Button>> presetButtons;
     Ref<TabBar> presetTabs;
@@ -32,7 +41,7 @@ public:
     Ref<SoubiImagePrefab> bukiIconButton;
     std::vector<Ref<SoubiImagePrefab>> soubiIconButtonList;  ///< The kinds after the weapon.
 
-    FIELDS(heroImage, attributeImage, kirokuTitle, rankAmountText, tenseiText, superTenseiText, totalExp, nextExp,
+    FIELDS(accessoryPanel, homeMagicPanel, acceBoxList, magicButtonList, heroImage, attributeImage, kirokuTitle, rankAmountText, tenseiText, superTenseiText, totalExp, nextExp,
            furiwakePoint, statusTextPrefabList, presetField, presetButtons, presetTabs, setEffectImage, bukiIconButton,
            soubiIconButtonList)
     OPERATIONS(PanelInit, SelfClose, PressPresetButton, ChangePresetName)

@@ -12,6 +12,7 @@
 #include "world/npc/services/NPC_OpenPanel_Souko.h"
 #include "world/npc/services/NPC_Quest.h"
 #include "world/npc/services/NPC_Trade.h"
+#include "world/npc/services/ReviewCheck.h"
 #include "world/npc/story/NPC_Cosmo.h"
 #include "world/npc/story/NPC_EventFrag2.h"
 #include "world/npc/story/NPC_EventFrag2_3.h"
@@ -33,6 +34,7 @@ void RegisterNpcComponents(ComponentRegistry& registry) {
     registry.Add<NPC_OpenPanel_BukiPresent_Kyoka>("NPC_OpenPanel_BukiPresent_Kyoka");
     registry.Add<NPC_OpenPanel>("NPC_OpenPanel");
     registry.Add<NPC_OpenPanel_Souko>("NPC_OpenPanel_Souko");
+    registry.Add<ReviewCheck>("ReviewCheck");
     registry.Add<NPC_Quest>("NPC_Quest");
     registry.Add<NPC_Trade>("NPC_Trade");
     registry.Add<NPC_Ura_Gold>("NPC_Ura_Gold");

@@ -1,5 +1,7 @@
+#include "menus/records/ReviewPanel.h"
 #include "model/save/Current.h"
 #include "playtest/gallery/Exhibit.h"
+#include "shell/Shell.h"
 #include "shell/WebAddresses.h"
 
 namespace vask {
@@ -18,6 +20,26 @@ Status OpenOtherGames(Driver& driver) {
     return BySteps("tap settings\n tap otherGameButton")(driver);
 }
 
+void OpenReview() {
+    webAddresses->review = "https://example.com/review";
+    Hub().reviewPanel->PanelInit();
+}
+
+/// Plays the steps with the first two accessories and spells in their slots, and the further slots on offer.
+Exhibit::Opener WithSlotsFilled(std::string script) {
+    return [script](Driver& driver) {
+        CurrentHero().storyRank = std::max(CurrentHero().storyRank, 3);
+        for (const int number : {0, 1}) {
+            CurrentSlot().GetAccessoryData(number) = {.isFab = number == 0, .level = 99, .progress = 120};
+            CurrentSlot().magicDataList[number].getBoolInt = 1;
+            CurrentHero().accessoryUnlockList[number] = true;
+            CurrentHero().SetAcce(number, number);
+            CurrentHero().SetMagic(number, number);
+        }
+        return BySteps(script)(driver);
+    };
+}
+
 }  // namespace
 
 Exhibits MenusExhibits() {
@@ -32,6 +54,12 @@ Exhibits MenusExhibits() {
         {"items-shortcut", AmongItems("tap useItem0/shortCut\n tap slot1")},
         {"settings-credits", BySteps("tap settings\n tap credits")},
         {"settings-other-games", OpenOtherGames},
+        {"slots-filled", WithSlotsFilled("tap status")},
+        {"slots-accessories", WithSlotsFilled("tap status\n tap accessory0")},
+        {"slots-accessory-growth", BySteps("tap status\n tap accessory0\n tap growth")},
+        {"slots-magic", WithSlotsFilled("tap status\n tap magic0")},
+        {"records", BySteps("tap status\n tap kirokuTitle")},
+        {"records-review", ByCall(OpenReview)},
         {"take-over", BySteps("tap settings\n tap hikitugiButton\n wait 5")},
         {"take-over-done", BySteps("tap settings\n tap hikitugiButton\n wait 5.1\n tap transfer")},
     };
