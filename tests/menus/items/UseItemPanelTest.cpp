@@ -12,6 +12,7 @@
 #include "hud/HeaderPanel.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
+#include "model/hero/HeroProgress.h"
 #include "model/item/UseItemName.h"
 #include "model/save/Current.h"
 #include "online/TimeStamper.h"
@@ -49,7 +50,7 @@ protected:
         const TextWindowPanel& window = *Hub().textWindowPanel;
         if (!window.object().isShown()) return "";
         const std::string said = (window.talkText->object().isShown() ? window.talkText : window.msgText)->text();
-        EXPECT_TRUE(Play("wait 0.7\n tap textWindowPanel/textBG"));
+        EXPECT_TRUE(Play("wait 1.5\n tap textWindowPanel/textBG"));
         return said;
     }
 
@@ -147,6 +148,20 @@ TEST_F(UseItemPanelTest, EachSweetGivesExactlyOneLevelUpToTheCap) {
     EXPECT_EQ(Hero::Instance->level, cap);
     EXPECT_EQ(Use(LevelUp), LocalizationManager::GetCommon("レベルアップアイテム利用不可"));
     EXPECT_EQ(held(LevelUp), kStock - 1);
+}
+
+TEST_F(UseItemPanelTest, ASweetPaysForOneStepOfACurveThatHasJustFlattened) {
+    Hero& hero = *Hero::Instance;
+    CurrentHero().superTenseiCount = 5;
+    hero.AddHeroExpHuge(HugeExp::FromLong(1'000'000));
+    CurrentSozai(Material::LevelCurve).haveAmount = 1'000;
+    const HugeExp total{CurrentHero().totalExpM, CurrentHero().totalExpE};
+    const int earned = HeroProgress::FromTotal(total, LevelCurve::Current()).level;
+    ASSERT_GT(earned, hero.level);
+
+    Use(LevelUp);
+    EXPECT_EQ(hero.level, earned + 1);
+    EXPECT_LT(hero.ExpRatio(), 0.001f);
 }
 
 TEST_F(UseItemPanelTest, BossItemsReadAndTurnTheClockAndTheLanternLeadsHome) {
