@@ -18,6 +18,10 @@
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
+#include "menus/materials/SozaiPanel.h"
+#include "menus/materials/SozaiDiscPanel.h"
+#include "menus/materials/SozaiSellPanel.h"
+#include "menus/materials/SozaiSoukoPanel.h"
 
 namespace vask {
 namespace {
@@ -38,6 +42,10 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.homeStatusPanel, "homeStatusPanel");
     Bind(hub, hub.QuestPanel, "QuestPanel");
     Bind(hub, hub.questTraccer, "questTraccer");
+    Bind(hub, hub.sozaiPanel, "sozaiPanel");
+    Bind(hub, hub.sozaiDiscPanel, "sozaiDiscPanel");
+    Bind(hub, hub.sozaiSellPanel, "sozaiSellPanel");
+    Bind(hub, hub.sozaiSoukoPanel, "sozaiSoukoPanel");
     Bind(hub, hub.sozaiTradePanel, "sozaiTradePanel");
     Bind(hub, hub.useItemPanel, "useItemPanel");
     Bind(hub, hub.useItemConfirmPanel, "useItemConfirmPanel");

@@ -24,6 +24,9 @@
 #include "world/quest/QuestTraccer.h"
 #include "world/story/EnemyTalk.h"
 #include "world/story/RankMessage.h"
+#include "menus/materials/SozaiPanel.h"
+#include "menus/materials/SozaiDiscPanel.h"
+#include "shell/widgets/ZukanDropItemContent.h"
 
 namespace vask {
 
@@ -39,6 +42,7 @@ Wiring::Wiring() {
     CommonCanvas::gameStopStarted.Connect(this, [] {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });
+    ConnectMaterials();
     ConnectHeader();
     ConnectStory();
 }
@@ -53,6 +57,15 @@ void Wiring::ConnectStory() {
     BossEnemyCreater::enemyTalkInit.Connect(this, [](SceneObject& area, int boss) {
         if (EnemyTalk* talk = area.Get<EnemyTalk>()) talk->EnemyTalkInit(boss);
     });
+}
+
+void Wiring::ConnectMaterials() {
+    HeaderPanel::menuRequested.Connect(this, [](HeaderPanel::Menu menu) {
+        if (menu == HeaderPanel::Menu::Materials) Hub().sozaiPanel->PanelInit();
+    });
+    const auto describe = [](int material) { Hub().sozaiDiscPanel->PanelInit(material); };
+    SozaiContent::discRequested.Connect(this, describe);
+    ZukanDropItemContent::materialPressed.Connect(this, describe);
 }
 
 void Wiring::ConnectHeader() {

@@ -10,6 +10,7 @@ public:
     Wiring();
 
 private:
+    void ConnectMaterials();
     void ConnectHeader();
     void ConnectStory();
 };

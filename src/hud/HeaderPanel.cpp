@@ -36,7 +36,7 @@ void HeaderPanel::HeaderInit() {
     homeMagicButtonParent->PanelInit();
     homePetButtonParent->PanelInit();
     shortCutPanel->PanelInit();
-    dropButton->Hide();
+    dropButton->SelfClose();
     object().Show();
 }
 

@@ -14,6 +14,7 @@
 #include "hud/magic/HomeMagicButtonParent.h"
 #include "hud/pet/HomePetButtonParent.h"
 #include "hud/shortcut/ShortCutPanel.h"
+#include "hud/SozaiDropButton.h"
 
 namespace vask {
 
@@ -30,7 +31,7 @@ public:
     Ref<HomeMagicButtonParent> homeMagicButtonParent;
     Ref<HomePetButtonParent> homePetButtonParent;
     Ref<ShortCutPanel> shortCutPanel;
-    Ref<SceneObject> dropButton;  ///< The place of the material quick-drop button.
+    Ref<SozaiDropButton> dropButton;
     Ref<Label> mapNameText;
     Ref<Label> heroLevelText;
     Ref<Label> heroHpText;

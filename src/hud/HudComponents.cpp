@@ -5,6 +5,7 @@
 #include "hud/HeaderPanel.h"
 #include "hud/boost/BoostIcon.h"
 #include "hud/boost/BoostManager.h"
+#include "hud/SozaiDropButton.h"
 
 namespace vask {
 
@@ -25,6 +26,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<HomePetButtonParent>("HomePetButtonParent");
     registry.Add<ShortCutContent>("ShortCutContent");
     registry.Add<ShortCutPanel>("ShortCutPanel");
+    registry.Add<SozaiDropButton>("SozaiDropButton");
 }
 
 }  // namespace vask

@@ -23,6 +23,13 @@
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "menus/status/StatusTextPrefab.h"
+#include "menus/materials/SozaiPanel.h"
+#include "menus/materials/SozaiDiscPanel.h"
+#include "menus/materials/SozaiSellPanel.h"
+#include "menus/materials/SozaiSoukoPanel.h"
+#include "menus/materials/MaterialList.h"
+#include "menus/materials/SozaiSellContent.h"
+#include "menus/materials/SoukoContent.h"
 
 namespace vask {
 
@@ -51,6 +58,13 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<KirokuPanel>("KirokuPanel");
     registry.Add<ReviewPanel>("ReviewPanel");
     registry.Add<TakeOverPanel>("TakeOverPanel");
+    registry.Add<SozaiPanel>("SozaiPanel");
+    registry.Add<SozaiDiscPanel>("SozaiDiscPanel");
+    registry.Add<SozaiSellPanel>("SozaiSellPanel");
+    registry.Add<SozaiSoukoPanel>("SozaiSoukoPanel");
+    registry.Add<MaterialList>("MaterialList");
+    registry.Add<SozaiSellContent>("SozaiSellContent");
+    registry.Add<SoukoContent>("SoukoContent");
     registry.Add<SettingPanel>("SettingPanel");
 }
 

@@ -36,6 +36,7 @@ Exhibit::Opener ByCall(std::function<void()> call);
 Exhibits ShellExhibits();
 Exhibits HudExhibits();
 Exhibits MenusExhibits();
+Exhibits MaterialExhibits();
 Exhibits TitleExhibits();
 Exhibits WorldExhibits();
 Exhibits MapExhibits();

@@ -1,5 +1,7 @@
 #include "world/npc/services/OpenPanelType.h"
 
+#include "menus/materials/SozaiSellPanel.h"
+#include "menus/materials/SozaiSoukoPanel.h"
 #include "shell/Shell.h"
 #include "world/overlays/RTAPanel.h"
 #include "world/endless/MugenPanel.h"
@@ -11,6 +13,10 @@ void ServiceScreens::Open(OpenPanelType type) {
     switch (type) {
         case OpenPanelType::rta:
             return Hub().rtaPanel->PanelInit();
+        case OpenPanelType::sozaiSell:
+            return Hub().sozaiSellPanel->PanelInit();
+        case OpenPanelType::souko:
+            return Hub().sozaiSoukoPanel->PanelInit();
         case OpenPanelType::map:
             return Hub().homeMapPanel->PanelInit();
         case OpenPanelType::mugen:
