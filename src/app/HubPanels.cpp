@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
+#include "menus/book/SeedPanel.h"
+#include "menus/book/ZukanPanel.h"
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
@@ -51,6 +53,8 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.useItemConfirmPanel, "useItemConfirmPanel");
     Bind(hub, hub.heroDeadPanel, "heroDeadPanel");
     Bind(hub, hub.reviewPanel, "reviewPanel");
+    Bind(hub, hub.zukanPanel, "zukanPanel");
+    Bind(hub, hub.seedPanel, "seedPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.mugenPanel, "mugenPanel");

@@ -9,6 +9,7 @@
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "hud/HeaderPanel.h"
+#include "menus/book/ZukanPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
 #include "menus/settings/SettingPanel.h"
@@ -50,6 +51,7 @@ Wiring::Wiring() {
 void Wiring::ConnectStory() {
     ServiceScreens::requested.Connect(this, [](OpenPanelType type) {
         if (type == OpenPanelType::review) Hub().reviewPanel->PanelInit();
+        if (type == OpenPanelType::zukan) Hub().zukanPanel->OpenAsPetShop();
     });
     MapMaster::rankMessageDue.Connect(this, [] {
         if (RankMessage* message = FindFirst<RankMessage>()) message->MessageInit();
@@ -75,6 +77,7 @@ void Wiring::ConnectHeader() {
     SettingPanel::itemToggleChanged.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
 
     HeaderPanel::menuRequested.Connect(this, [](HeaderPanel::Menu menu) {
+        if (menu == HeaderPanel::Menu::MonsterBook) Hub().zukanPanel->PanelInit();
         if (menu == HeaderPanel::Menu::Status) Hub().homeStatusPanel->PanelInit();
     });
     Hero::levelRebuilt.Connect(this, [] { Hub().homeStatusPanel->PanelUpdate(); });

@@ -4,6 +4,13 @@
 #include "menus/accessory/AccessoryBox.h"
 #include "menus/accessory/AccessoryContent.h"
 #include "menus/accessory/AccessoryPanel.h"
+#include "menus/book/PetSelectContent.h"
+#include "menus/book/SeedContent.h"
+#include "menus/book/SeedPanel.h"
+#include "menus/book/SengiPanel.h"
+#include "menus/book/ZukanContent.h"
+#include "menus/book/ZukanDiscPanel.h"
+#include "menus/book/ZukanPanel.h"
 #include "menus/equipment/NeedSozaiContent.h"
 #include "menus/equipment/SoubiStatusText.h"
 #include "menus/items/ShortCutSelectContent.h"
@@ -65,6 +72,13 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<MaterialList>("MaterialList");
     registry.Add<SozaiSellContent>("SozaiSellContent");
     registry.Add<SoukoContent>("SoukoContent");
+    registry.Add<PetSelectContent>("PetSelectContent");
+    registry.Add<SeedContent>("SeedContent");
+    registry.Add<SeedPanel>("SeedPanel");
+    registry.Add<SengiPanel>("SengiPanel");
+    registry.Add<ZukanContent>("ZukanContent");
+    registry.Add<ZukanDiscPanel>("ZukanDiscPanel");
+    registry.Add<ZukanPanel>("ZukanPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }
 

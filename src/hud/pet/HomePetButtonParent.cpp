@@ -31,6 +31,11 @@ void HomePetButtonParent::PanelInit() {
     }
 }
 
+void HomePetButtonParent::RebuildParty() {
+    PanelInit();
+    PetAuraManager::Instance->RebuildAll();
+}
+
 void HomePetButtonParent::SceneChangePets() {
     for (const auto& button : homePetButtonList) button->SceneChangePet();
 }

@@ -19,6 +19,8 @@ public:
 
     /// Binds the buttons to the preset's pets, none of them summoned.
     void PanelInit();
+    /// The same after a change to the party, whose auras are then worked out afresh.
+    void RebuildParty();
     void SceneChangePets();
 
     /// Gives each pet its share of a kill's experience.

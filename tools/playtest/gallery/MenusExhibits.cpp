@@ -1,4 +1,6 @@
 #include "menus/records/ReviewPanel.h"
+#include "menus/book/ZukanPanel.h"
+#include "model/pet/MonsterBook.h"
 #include "model/save/Current.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
@@ -12,6 +14,16 @@ Exhibit::Opener AmongItems(std::string steps) {
     return [steps](Driver& driver) {
         for (const int item : {0, 5}) CurrentSlot().useItemDataList[item].AddAmount(1);
         return BySteps("tap items\n" + steps)(driver);
+    };
+}
+
+/// The page of the first species, captured if need be, as the book's keeper shows it; then the steps.
+Exhibit::Opener OnPetPage(std::string steps) {
+    return [steps](Driver& driver) {
+        CurrentPet(0).getCount = std::max(CurrentPet(0).getCount, 1);
+        CurrentPet(0).sengiCount = std::min(CurrentPet(0).sengiCount, 29);
+        Hub().zukanPanel->OpenAsPetShop();
+        return BySteps("wait 0.3\n tap species0\n" + steps)(driver);
     };
 }
 
@@ -60,6 +72,10 @@ Exhibits MenusExhibits() {
         {"slots-magic", WithSlotsFilled("tap status\n tap magic0")},
         {"records", BySteps("tap status\n tap kirokuTitle")},
         {"records-review", ByCall(OpenReview)},
+        {"book", BySteps("tap book\n wait 0.3")},
+        {"book-page", OnPetPage("tap slot1")},
+        {"book-seeds", OnPetPage("tap seeds")},
+        {"book-rebirth", ByCall([] { SpeciesPage().sengiPanel->PanelInit(0); })},
         {"take-over", BySteps("tap settings\n tap hikitugiButton\n wait 5")},
         {"take-over-done", BySteps("tap settings\n tap hikitugiButton\n wait 5.1\n tap transfer")},
     };
