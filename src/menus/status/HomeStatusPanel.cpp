@@ -97,7 +97,7 @@ void HomeStatusPanel::UpdatePresetButton() {
 void HomeStatusPanel::UpdatePet() {
     if (std::exchange(isChangePreset, false)) Header().homePetButtonParent->PanelInit();
     Hero::Instance->petAuraManager->RebuildAll();
-    // PLACE: petSelectContents.
+    for (int slot = 0; slot < std::ssize(petSelectContents); ++slot) petSelectContents[slot]->ContentInit(slot);
 }
 
 void HomeStatusPanel::UpdateStatusText() {

@@ -6,6 +6,7 @@
 #include "engine/ui/TextInput.h"
 #include "menus/accessory/AccessoryBox.h"
 #include "menus/accessory/AccessoryPanel.h"
+#include "menus/book/PetSelectContent.h"
 #include "menus/magic/HomeMagicPanel.h"
 #include "menus/magic/StatusMagicButton.h"
 #include "menus/status/StatusTextPrefab.h"
@@ -40,9 +41,11 @@ public:
     Ref<Image> setEffectImage;
     Ref<SoubiImagePrefab> bukiIconButton;
     std::vector<Ref<SoubiImagePrefab>> soubiIconButtonList;  ///< The kinds after the weapon.
+    std::vector<Ref<PetSelectContent>> petSelectContents;
 
-    FIELDS(accessoryPanel, homeMagicPanel, acceBoxList, magicButtonList, heroImage, attributeImage, kirokuTitle, rankAmountText, tenseiText, superTenseiText, totalExp, nextExp,
-           furiwakePoint, statusTextPrefabList, presetField, presetButtons, presetTabs, setEffectImage, bukiIconButton,
+    FIELDS(accessoryPanel, homeMagicPanel, acceBoxList, magicButtonList, heroImage, attributeImage, kirokuTitle,
+           rankAmountText, tenseiText, superTenseiText, totalExp, nextExp, furiwakePoint, statusTextPrefabList,
+           petSelectContents, presetField, presetButtons, presetTabs, setEffectImage, bukiIconButton,
            soubiIconButtonList)
     OPERATIONS(PanelInit, SelfClose, PressPresetButton, ChangePresetName)
 

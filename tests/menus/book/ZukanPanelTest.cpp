@@ -101,10 +101,10 @@ TEST_F(ZukanPanelTest, ARebirthTakesItsMaterialAndReachesTheHeader) {
     CurrentPet(0) = {.getCount = 101, .petExpM = 1, .petExpE = 40};
     CurrentPreset().setPetList[0] = 0;
     Header().homePetButtonParent->RebuildParty();
-    ASSERT_TRUE(Play("tap book\n wait 0.2\n tap species0\n tap sengiButton"));
+    ASSERT_TRUE(Play("tap status\n tap homeStatusPanel/pet0\n tap sengiButton"));
     EXPECT_FALSE(Play("tap sengiPanel/sengiButton"));
     CurrentSozai(Material::PetRebirth).AddAmount(1);
-    ASSERT_TRUE(Play("back\n tap species0\n tap sengiButton\n tap sengiPanel/sengiButton"));
+    ASSERT_TRUE(Play("back\n tap homeStatusPanel/pet0\n tap sengiButton\n tap sengiPanel/sengiButton"));
     EXPECT_EQ(headerPet(0).petLevelSystem().level(), 1);
     EXPECT_TRUE(SpeciesPage().isOpen());
 

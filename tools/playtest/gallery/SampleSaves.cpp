@@ -41,6 +41,7 @@ void FillBelongings(SaveSlot& slot) {
 
 void FillPets(SaveSlot& slot) {
     for (int number = 0; number < Caps::Get().enemyTable.Count(); ++number) {
+        if (Caps::Get().enemyTable.All[number].ImagePass.empty()) continue;  // A row that no species uses.
         EnemySaveData& pet = slot.enemySaveDataList[number];
         pet = {.deathCount = kLongCount,
                .getCount = Caps::MAX_PET_GOSEI,
