@@ -5,6 +5,7 @@
 #include "menus/status/HomeStatusPanel.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
+#include "model/item/UseItemName.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "shell/panel/AndroidBackKey.h"
@@ -12,7 +13,7 @@
 namespace vask {
 namespace {
 
-constexpr int kResetItem = 6;
+constexpr int kResetItem = static_cast<int>(UseItemName::StatusReset);
 
 UseItemSaveData& ResetItems() {
     return CurrentSlot().useItemDataList[kResetItem];
