@@ -7,6 +7,10 @@
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
+#include "menus/shops/BukiShopPanel.h"
+#include "menus/shops/SoubiShopPanel.h"
+#include "menus/rebirth/TenseiPanel.h"
+#include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
@@ -55,6 +59,10 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.reviewPanel, "reviewPanel");
     Bind(hub, hub.zukanPanel, "zukanPanel");
     Bind(hub, hub.seedPanel, "seedPanel");
+    Bind(hub, hub.bukiShopPanel, "bukiShopPanel");
+    Bind(hub, hub.soubiShopPanel, "soubiShopPanel");
+    Bind(hub, hub.tenseiPanel, "tenseiPanel");
+    Bind(hub, hub.superTenseiPanel, "superTenseiPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.mugenPanel, "mugenPanel");

@@ -12,6 +12,7 @@
 #include "menus/book/ZukanPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
+#include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "model/reward/TreasureLootService.h"
@@ -19,6 +20,7 @@
 #include "shell/SlotSession.h"
 #include "shell/hub/CommonCanvas.h"
 #include "world/depths/MugenEndEntranceMaster.h"
+#include "world/gimmicks/SuperTenseiObject.h"
 #include "world/map/MapMaster.h"
 #include "world/npc/services/OpenPanelType.h"
 #include "world/overlays/HeroDeadPanel.h"
@@ -56,6 +58,7 @@ void Wiring::ConnectStory() {
     MapMaster::rankMessageDue.Connect(this, [] {
         if (RankMessage* message = FindFirst<RankMessage>()) message->MessageInit();
     });
+    SuperTenseiObject::accepted.Connect(this, [] { Hub().superTenseiPanel->PanelInit(); });
     BossEnemyCreater::enemyTalkInit.Connect(this, [](SceneObject& area, int boss) {
         if (EnemyTalk* talk = area.Get<EnemyTalk>()) talk->EnemyTalkInit(boss);
     });

@@ -25,6 +25,12 @@
 #include "menus/magic/StatusMagicButton.h"
 #include "menus/records/KirokuPanel.h"
 #include "menus/records/ReviewPanel.h"
+#include "menus/shops/BukiShopPanel.h"
+#include "menus/shops/SoubiShopPanel.h"
+#include "menus/rebirth/TenseiPanel.h"
+#include "menus/rebirth/SuperTenseiPanel.h"
+#include "menus/shops/SoubiShopContent.h"
+#include "menus/shops/WornPiece.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
@@ -79,6 +85,12 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<ZukanContent>("ZukanContent");
     registry.Add<ZukanDiscPanel>("ZukanDiscPanel");
     registry.Add<ZukanPanel>("ZukanPanel");
+    registry.Add<BukiShopPanel>("BukiShopPanel");
+    registry.Add<SoubiShopPanel>("SoubiShopPanel");
+    registry.Add<TenseiPanel>("TenseiPanel");
+    registry.Add<SuperTenseiPanel>("SuperTenseiPanel");
+    registry.Add<SoubiShopContent>("SoubiShopContent");
+    registry.Add<WornPiece>("WornPiece");
     registry.Add<SettingPanel>("SettingPanel");
 }
 

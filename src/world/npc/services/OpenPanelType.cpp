@@ -2,6 +2,9 @@
 
 #include "menus/materials/SozaiSellPanel.h"
 #include "menus/materials/SozaiSoukoPanel.h"
+#include "menus/rebirth/TenseiPanel.h"
+#include "menus/shops/BukiShopPanel.h"
+#include "menus/shops/SoubiShopPanel.h"
 #include "shell/Shell.h"
 #include "world/overlays/RTAPanel.h"
 #include "world/endless/MugenPanel.h"
@@ -11,6 +14,12 @@ namespace vask {
 
 void ServiceScreens::Open(OpenPanelType type) {
     switch (type) {
+        case OpenPanelType::buki:
+            return Hub().bukiShopPanel->PanelInit();
+        case OpenPanelType::soubi:
+            return Hub().soubiShopPanel->PanelInit();
+        case OpenPanelType::tensei:
+            return Hub().tenseiPanel->PanelInit();
         case OpenPanelType::rta:
             return Hub().rtaPanel->PanelInit();
         case OpenPanelType::sozaiSell:

@@ -1,0 +1,75 @@
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
+#include "menus/shops/SoubiShopPanel.h"
+#include "model/ResourcesMaster.h"
+#include "model/save/Current.h"
+#include "shell/Shell.h"
+#include "shell/dialogs/LoadingPanel.h"
+#include "support/GameTest.h"
+
+namespace vask {
+namespace {
+
+constexpr int kWoodenSword = 1;
+constexpr int kCloverCap = 55;
+constexpr int kCloverVest = 56;
+
+class EquipmentShopTest : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(RestartWithSave([](SaveData& save) { save.slotInPlay().heroSaveData.storyRank = 1; }));
+        ASSERT_TRUE(LogIn());
+    }
+
+    static int64_t PriceOf(int piece) { return ResourcesMaster::Get().soubiTable.All[piece].Value; }
+
+    testing::AssertionResult Visit(std::string_view keeper) {
+        return Play(fmt::format("wait 2\n walk {}\n wait 2\n tap textBG\n wait 1", keeper));
+    }
+};
+
+TEST_F(EquipmentShopTest, AWeaponIsSoldOnceWornAtOnceAndKept) {
+    CurrentSlot()._gold = PriceOf(kWoodenSword);
+    const int64_t attackBefore = Hero::Instance->heroStatusManager->bs.stat(StatusType::ATK);
+    ASSERT_TRUE(Visit("smith"));
+    EXPECT_FALSE(Play("tap piece2/buyButton")) << "too dear";
+    ASSERT_TRUE(Play("tap piece1/buyButton"));
+    EXPECT_EQ(CurrentSlot().gold(), 0);
+    EXPECT_GT(Hero::Instance->heroStatusManager->bs.stat(StatusType::ATK), attackBefore);
+
+    CurrentSlot().AddGold(1'000'000);
+    ASSERT_TRUE(Play("back"));
+    ASSERT_TRUE(Play("tap settings\n tap toTitle\n until Title"));
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(CurrentHero().GetCurrentSoubi(0), kWoodenSword);
+    EXPECT_EQ(CurrentHero().soubiPresets[1].setSoubiList[0], 0);
+
+    ASSERT_TRUE(Visit("smith"));
+    EXPECT_FALSE(Play("tap piece1/buyButton")) << "sold out";
+    EXPECT_FALSE(Play("tap piece9/buyButton")) << "of the next rank";
+    EXPECT_TRUE(Play("tap piece8/buyButton"));
+}
+
+TEST_F(EquipmentShopTest, TheArmourShopOpensOnTheBodyAndThenOnTheLastTab) {
+    CurrentSlot()._gold = PriceOf(kCloverVest) + PriceOf(kCloverCap);
+    ASSERT_TRUE(Visit("tailor"));
+    EXPECT_FALSE(Play("tap piece55/buyButton"));
+    ASSERT_TRUE(Play("tap piece56/buyButton\n tap headTab\n back"));
+
+    Hub().soubiShopPanel->PanelInit();
+    ASSERT_TRUE(Play("wait 0.5\n tap piece55/buyButton"));
+    EXPECT_EQ(CurrentHero().GetCurrentSoubi(1), kCloverCap);
+    EXPECT_EQ(CurrentHero().GetCurrentSoubi(2), kCloverVest);
+}
+
+TEST_F(EquipmentShopTest, ClosingHalfBuiltTakesTheLoadingOverlayDown) {
+    Hub().soubiShopPanel->PanelInit();
+    ASSERT_TRUE(Hub().loadingPanel->object().isShown());
+    Hub().soubiShopPanel->SelfClose();
+    EXPECT_FALSE(Hub().loadingPanel->object().isShown());
+    EXPECT_FALSE(IsFrozen());
+}
+
+}  // namespace
+}  // namespace vask
