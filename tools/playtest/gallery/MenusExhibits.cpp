@@ -1,6 +1,10 @@
 #include "menus/records/ReviewPanel.h"
 #include "menus/book/ZukanPanel.h"
 #include "model/pet/MonsterBook.h"
+#include "menus/rebirth/SuperTenseiPanel.h"
+#include "menus/rebirth/TenseiPanel.h"
+#include "menus/shops/BukiShopPanel.h"
+#include "menus/shops/SoubiShopPanel.h"
 #include "model/save/Current.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
@@ -50,6 +54,11 @@ Exhibit::Opener WithSlotsFilled(std::string script) {
         }
         return BySteps(script)(driver);
     };
+/// The equipment shops open at rank 1, when there is gold for the cheaper wares only.
+void VisitEquipmentShop(EquipmentShop& shop) {
+    CurrentHero().storyRank = std::max(CurrentHero().storyRank, 1);
+    CurrentSlot().AddGold(145);
+    shop.PanelInit();
 }
 
 }  // namespace
@@ -64,6 +73,10 @@ Exhibits MenusExhibits() {
         {"items-used", AmongItems("tap useItem0/useButton")},
         {"items-confirm", AmongItems("tap useItem5/useButton")},
         {"items-shortcut", AmongItems("tap useItem0/shortCut\n tap slot1")},
+        {"smith-shop", ByCall([] { VisitEquipmentShop(*Hub().bukiShopPanel); })},
+        {"tailor-shop", ByCall([] { VisitEquipmentShop(*Hub().soubiShopPanel); })},
+        {"hero-rebirth", ByCall([] { Hub().tenseiPanel->PanelInit(); })},
+        {"hero-rebirth-super", ByCall([] { Hub().superTenseiPanel->PanelInit(); })},
         {"settings-credits", BySteps("tap settings\n tap credits")},
         {"settings-other-games", OpenOtherGames},
         {"slots-filled", WithSlotsFilled("tap status")},
