@@ -1,10 +1,10 @@
-#include "menus/records/ReviewPanel.h"
 #include "menus/book/ZukanPanel.h"
-#include "model/pet/MonsterBook.h"
 #include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
+#include "menus/records/ReviewPanel.h"
 #include "menus/shops/BukiShopPanel.h"
 #include "menus/shops/SoubiShopPanel.h"
+#include "model/pet/MonsterBook.h"
 #include "model/save/Current.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
@@ -54,6 +54,8 @@ Exhibit::Opener WithSlotsFilled(std::string script) {
         }
         return BySteps(script)(driver);
     };
+}
+
 /// The equipment shops open at rank 1, when there is gold for the cheaper wares only.
 void VisitEquipmentShop(EquipmentShop& shop) {
     CurrentHero().storyRank = std::max(CurrentHero().storyRank, 1);
