@@ -4,6 +4,9 @@
 #include "hud/HeaderPanel.h"
 #include "menus/book/SeedPanel.h"
 #include "menus/book/ZukanPanel.h"
+#include "menus/crystal/BuffShopPanel.h"
+#include "menus/crystal/KakinSozaiPanel.h"
+#include "menus/crystal/SkinShopPanel.h"
 #include "menus/items/UseItemConfirmPanel.h"
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
@@ -11,6 +14,7 @@
 #include "menus/shops/SoubiShopPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
 #include "menus/rebirth/SuperTenseiPanel.h"
+#include "menus/itemshop/ItemShopPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
@@ -65,6 +69,11 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.superTenseiPanel, "superTenseiPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
+    Bind(hub, hub.itemShopPanel, "itemShopPanel");
+    Bind(hub, hub.buffShopPanel, "buffShopPanel");
+    Bind(hub, hub.kakinSozaiPanel, "kakinSozaiPanel");
+    Bind(hub, hub.kakinSozaiPanel2, "kakinSozaiPanel2");
+    Bind(hub, hub.skinShopPanel, "skinShopPanel");
     Bind(hub, hub.mugenPanel, "mugenPanel");
     Bind(hub, hub.mugenRankingPanel, "mugenRankingPanel");
     Bind(hub, hub.mugenResultPanel, "mugenResultPanel");

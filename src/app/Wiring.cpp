@@ -13,6 +13,7 @@
 #include "menus/items/UseItemPanel.h"
 #include "menus/records/ReviewPanel.h"
 #include "menus/rebirth/SuperTenseiPanel.h"
+#include "menus/itemshop/ItemShopPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "model/reward/TreasureLootService.h"
@@ -42,6 +43,9 @@ Wiring::Wiring() {
     EnemyClearSwitchManager::stageCleared.Connect(this, [] { MugenEndEntranceMaster::ClearFloor(); });
     Hero::died.Connect(this, [] { Hub().heroDeadPanel->PanelInit(); });
     MapMaster::mapReset.Connect(this, [] { HeroDeadPanel::isUsed266 = false; });
+    ServiceScreens::requested.Connect(this, [](OpenPanelType type) {
+        if (type == OpenPanelType::item) Hub().itemShopPanel->PanelInit();
+    });
     CommonCanvas::gameStopStarted.Connect(this, [] {
         if (Hero::Instance) Hero::Instance->heroMoveManager->JoyStickInit();
     });

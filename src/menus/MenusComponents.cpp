@@ -11,6 +11,15 @@
 #include "menus/book/ZukanContent.h"
 #include "menus/book/ZukanDiscPanel.h"
 #include "menus/book/ZukanPanel.h"
+#include "menus/crystal/BuffBuyContent.h"
+#include "menus/crystal/BuffShopPanel.h"
+#include "menus/crystal/KakinItemShop.h"
+#include "menus/crystal/KakinItemShopContent.h"
+#include "menus/crystal/KakinSozaiContent.h"
+#include "menus/crystal/KakinSozaiPanel.h"
+#include "menus/crystal/SelectShopPanel.h"
+#include "menus/crystal/SkinShopContent.h"
+#include "menus/crystal/SkinShopPanel.h"
 #include "menus/equipment/NeedSozaiContent.h"
 #include "menus/equipment/SoubiStatusText.h"
 #include "menus/items/ShortCutSelectContent.h"
@@ -31,6 +40,8 @@
 #include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/shops/SoubiShopContent.h"
 #include "menus/shops/WornPiece.h"
+#include "menus/itemshop/ItemShopContent.h"
+#include "menus/itemshop/ItemShopPanel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
@@ -91,6 +102,17 @@ void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<SuperTenseiPanel>("SuperTenseiPanel");
     registry.Add<SoubiShopContent>("SoubiShopContent");
     registry.Add<WornPiece>("WornPiece");
+    registry.Add<BuffBuyContent>("BuffBuyContent");
+    registry.Add<BuffShopPanel>("BuffShopPanel");
+    registry.Add<KakinItemShop>("KakinItemShop");
+    registry.Add<KakinItemShopContent>("KakinItemShopContent");
+    registry.Add<KakinSozaiContent>("KakinSozaiContent");
+    registry.Add<KakinSozaiPanel>("KakinSozaiPanel");
+    registry.Add<SelectShopPanel>("SelectShopPanel");
+    registry.Add<SkinShopContent>("SkinShopContent");
+    registry.Add<SkinShopPanel>("SkinShopPanel");
+    registry.Add<ItemShopContent>("ItemShopContent");
+    registry.Add<ItemShopPanel>("ItemShopPanel");
     registry.Add<SettingPanel>("SettingPanel");
 }
 

@@ -9,6 +9,7 @@
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
+#include "world/npc/services/OpenPanelType.h"
 
 namespace vask {
 namespace {
@@ -91,6 +92,13 @@ Exhibits MenusExhibits() {
         {"book-page", OnPetPage("tap slot1")},
         {"book-seeds", OnPetPage("tap seeds")},
         {"book-rebirth", ByCall([] { SpeciesPage().sengiPanel->PanelInit(0); })},
+        {"shop-gold-items", ByCall([] { ServiceScreens::Open(OpenPanelType::item); })},
+        {"shop-crystal", BySteps("tap crystalShops")},
+        {"shop-crystal-items", BySteps("tap crystalShops\n tap toItems")},
+        {"shop-crystal-bundles", BySteps("tap crystalShops\n tap toBundles")},
+        {"shop-crystal-materials", BySteps("tap crystalShops\n tap toMaterials")},
+        {"shop-crystal-key-items", BySteps("tap crystalShops\n tap toKeyItems\n wait 1\n tap yes")},
+        {"shop-crystal-skins", BySteps("tap crystalShops\n tap toSkins")},
         {"take-over", BySteps("tap settings\n tap hikitugiButton\n wait 5")},
         {"take-over-done", BySteps("tap settings\n tap hikitugiButton\n wait 5.1\n tap transfer")},
     };
