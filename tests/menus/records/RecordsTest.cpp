@@ -31,6 +31,7 @@ TEST_F(RecordsTest, ThePageCountsDaysFromZeroAndGroupsDigits) {
 TEST_F(RecordsTest, ThePollsterAsksOnceAndThenLeaves) {
     webAddresses->review = "https://example.com/review";
     CurrentHero().storyRank = 3;
+    CurrentSlot().rankMessageList = {"Home3"};  // The village has had its say about the new rank.
     ASSERT_TRUE(Play("goto Home\n wait 2\n walk pollster\n wait 1\n tap yes"));
     EXPECT_TRUE(Hub().reviewPanel->isOpen());
     ASSERT_TRUE(Play("tap okButton"));

@@ -71,7 +71,7 @@ TEST_F(SlotChoicePanelTest, ASecondSlotTakesRankAndGoldAndCannotShareAnAccessory
     EXPECT_FALSE(CurrentHero().accessoryUnlockList[1]);
 
     CurrentSlot().AddGold(1);
-    ASSERT_TRUE(Play("touch 360 1100\n wait 1\n tap accessory1/unlockButton\n tap yes\n wait 1\n touch 360 1100\n wait 1"));
+    ASSERT_TRUE(Play("tap textBG\n wait 1\n tap accessory1/unlockButton\n tap yes\n wait 1\n tap textBG\n wait 1"));
     EXPECT_EQ(CurrentSlot().gold(), 0);
     ASSERT_TRUE(Play("tap accessory1"));
     EXPECT_FALSE(Play("tap copper_ring"));
