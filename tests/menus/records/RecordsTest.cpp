@@ -3,6 +3,7 @@
 #include "menus/records/ReviewPanel.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
+#include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
 #include "support/GameTest.h"
@@ -32,13 +33,15 @@ TEST_F(RecordsTest, ThePollsterAsksOnceAndThenLeaves) {
     webAddresses->review = "https://example.com/review";
     CurrentHero().storyRank = 3;
     CurrentSlot().rankMessageList = {"Home3"};  // The village has had its say about the new rank.
-    ASSERT_TRUE(Play("goto Home\n wait 2\n walk pollster\n wait 1\n tap yes"));
+    ASSERT_TRUE(Play("goto Home\n wait 2"));
+    ASSERT_TRUE(WalkTo(*driver, Stage::Get().scene().Find("pollster")->position() - Vec2{0, 2}));
+    ASSERT_TRUE(Play("stick 0 1 1\n wait 1\n tap yes"));
     EXPECT_TRUE(Hub().reviewPanel->isOpen());
     ASSERT_TRUE(Play("tap okButton"));
     EXPECT_FALSE(IsFrozen());
 
     ASSERT_TRUE(Play("goto Home\n wait 2"));
-    EXPECT_FALSE(Play("walk pollster"));
+    EXPECT_EQ(Stage::Get().scene().Find("pollster"), nullptr);
 }
 
 }  // namespace
