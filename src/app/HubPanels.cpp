@@ -15,6 +15,8 @@
 #include "menus/rebirth/TenseiPanel.h"
 #include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/itemshop/ItemShopPanel.h"
+#include "menus/equipment/SoubiLevelUpPanel.h"
+#include "menus/equipment/SoubiPanel.h"
 #include "menus/settings/TakeOverPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
@@ -68,6 +70,8 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.tenseiPanel, "tenseiPanel");
     Bind(hub, hub.superTenseiPanel, "superTenseiPanel");
     Bind(hub, hub.rtaPanel, "rtaPanel");
+    Bind(hub, hub.soubiPanel, "soubiPanel");
+    Bind(hub, hub.soubiLevelUpPanel, "soubiLevelUpPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.itemShopPanel, "itemShopPanel");
     Bind(hub, hub.buffShopPanel, "buffShopPanel");

@@ -21,6 +21,9 @@
 #include "menus/crystal/SkinShopContent.h"
 #include "menus/crystal/SkinShopPanel.h"
 #include "menus/equipment/NeedSozaiContent.h"
+#include "menus/equipment/SoubiLevelUpPanel.h"
+#include "menus/equipment/SoubiPanel.h"
+#include "menus/equipment/SoubiPrefabContent.h"
 #include "menus/equipment/SoubiStatusText.h"
 #include "menus/items/ShortCutSelectContent.h"
 #include "menus/items/ShortCutSelectPanel.h"
@@ -60,6 +63,9 @@ namespace vask {
 void RegisterMenusComponents(ComponentRegistry& registry) {
     registry.Add<NeedSozaiContent>("NeedSozaiContent");
     registry.Add<SoubiStatusText>("SoubiStatusText");
+    registry.Add<SoubiPrefabContent>("SoubiPrefabContent");
+    registry.Add<SoubiPanel>("SoubiPanel");
+    registry.Add<SoubiLevelUpPanel>("SoubiLevelUpPanel");
     registry.Add<HomeStatusPanel>("HomeStatusPanel");
     registry.Add<HomeFuriwakePanel>("HomeFuriwakePanel");
     registry.Add<FuriwakeStatusSet>("FuriwakeStatusSet");
