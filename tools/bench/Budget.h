@@ -9,6 +9,9 @@ namespace vask {
 /// States how long one iteration of a benchmark may take. Every benchmark must.
 void SetBudget(benchmark::State& state, double milliseconds);
 
+/// Reports this time in place of the mean of the iterations: for a budget on the worst frame.
+void SetMeasured(benchmark::State& state, double seconds);
+
 /// Prints each figure beside its budget.
 class BudgetReporter final : public benchmark::BenchmarkReporter {
 public:

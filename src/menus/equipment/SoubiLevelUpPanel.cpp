@@ -81,12 +81,10 @@ void SoubiLevelUpPanel::ReLoad() {
 }
 
 void SoubiLevelUpPanel::ShowStatusChange() {
-    const SoubiSaveData& saved = CurrentSlot().soubiDataList[soubiNum_];
     const SoubiStatusList now = Record(soubiNum_).GetStatusList(soubiNum_);
-    // With its gold level, or a piece that has one would seem to lose by the upgrade.
-    const SoubiStatusList next = Record(soubiNum_).GetStatusListAt(int64_t{saved.plusAmount} + 1, saved.goldLevel);
+    const SoubiStatusList next = Record(soubiNum_).GetStatusListPlusOne(soubiNum_);
     const auto& names = ResourcesMaster::STATUS_NAME_LIST;
-    for (int stat = 0; stat < kStatusCount; ++stat) {
+    for (size_t stat = 0; stat < kStatusCount; ++stat) {
         statusTextList[stat]->ContentInit_Kyoka(names[stat], now[stat], next[stat]);
     }
     statusTextList.back()->ContentInit(names.back(), now.back());

@@ -32,6 +32,22 @@ Exhibit::Opener OnPetPage(std::string steps) {
     };
 }
 
+/// The weapons, with one that can take an upgrade and, at the caps, one that can take a gold level.
+Status OpenWeapons(Driver& driver) {
+    std::vector<SoubiSaveData>& pieces = CurrentSlot().soubiDataList;
+    pieces[1].getBoolInt = 1;
+    pieces[1].isF = true;
+    pieces[1].goldLevel = 0;
+    pieces[1].plusAmount = std::max(pieces[1].plusAmount - 1, 0);
+    pieces[2].goldLevel = std::max(pieces[2].goldLevel - 1, 0);
+    return BySteps("tap status\n tap kind0\n wait 1")(driver);
+}
+
+Status OpenUpgrade(Driver& driver) {
+    const Status opened = OpenWeapons(driver);
+    return opened ? driver.Tap("soubi1/kyokaButton") : opened;
+}
+
 Status OpenOtherGames(Driver& driver) {
     webAddresses->otherGame = "https://example.com/games";
     return BySteps("tap settings\n tap otherGameButton")(driver);
@@ -71,6 +87,9 @@ Exhibits MenusExhibits() {
         {"status", BySteps("tap status")},
         {"status-points", BySteps("tap status\n tap allocate")},
         {"status-reset", BySteps("tap status\n tap allocate\n tap reset")},
+        {"equipment", OpenWeapons},
+        {"equipment-armour", BySteps("tap status\n tap kind2\n wait 1")},
+        {"equipment-upgrade", OpenUpgrade},
         {"settings", BySteps("tap settings")},
         {"items", BySteps("tap items")},
         {"items-used", AmongItems("tap useItem0/useButton")},
