@@ -33,7 +33,7 @@ bool IsKeyItem(const SozaiData& material) {
 
 std::vector<int> ObtainedMaterials(int category) {
     return MaterialsWhere([category](const SozaiData& material, const SozaiSaveData& record) {
-        return material.Category == category && record.isFirstGot;
+        return material.Release > 0 && material.Category == category && record.isFirstGot;
     });
 }
 
@@ -44,8 +44,9 @@ std::vector<int> SellableMaterials() {
 }
 
 std::vector<int> StorableMaterials() {
-    return MaterialsWhere(
-        [](const SozaiData& material, const SozaiSaveData& record) { return !IsKeyItem(material) && record.isFirstGot; });
+    return MaterialsWhere([](const SozaiData& material, const SozaiSaveData& record) {
+        return !IsKeyItem(material) && record.isFirstGot;
+    });
 }
 
 int64_t MaterialSellPrice(const SozaiData& material) {
