@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "menus/equipment/SoubiPanel.h"
 #include "model/save/SaveData.h"
+#include "playtest/Driver.h"
 #include "playtest/Login.h"
 #include "playtest/gallery/SampleSaves.h"
 #include "shell/Shell.h"
