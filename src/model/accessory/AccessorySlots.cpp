@@ -7,7 +7,7 @@
 namespace vask {
 
 int64_t AccessorySlotPrice(int slotNum) {
-    static constexpr std::array<int64_t, SoubiPreset::kSlots> kPrices{0, 50'000, 1'000'000, 20'000'000, 500'000'000};
+    static constexpr std::array<int64_t, SoubiPreset::kSlots> kPrices{0, 10'000, 60'000, 400'000, 3'000'000};
     return kPrices[slotNum];
 }
 
