@@ -3,6 +3,7 @@
 #include "menus/shops/SoubiShopPanel.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
+#include "playtest/journey/Journey.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/LoadingPanel.h"
 #include "support/GameTest.h"
@@ -17,14 +18,19 @@ constexpr int kCloverVest = 56;
 class EquipmentShopTest : public GameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(RestartWithSave([](SaveData& save) { save.slotInPlay().heroSaveData.storyRank = 1; }));
+        ASSERT_TRUE(RestartWithSave([](SaveData& save) {
+            save.slotInPlay().heroSaveData.storyRank = 1;
+            save.slotInPlay().rankMessageList = {"Home1"};  // Or the village would greet the new rank.
+        }));
         ASSERT_TRUE(LogIn());
     }
 
     static int64_t PriceOf(int piece) { return ResourcesMaster::Get().soubiTable.All[piece].Value; }
 
     testing::AssertionResult Visit(std::string_view keeper) {
-        return Play(fmt::format("wait 2\n walk {}\n wait 2\n tap textBG\n wait 1", keeper));
+        if (auto settled = Play("wait 2"); !settled) return settled;
+        if (!TalkTo(*driver, keeper)) return testing::AssertionFailure() << "could not talk to " << keeper;
+        return Play("wait 1");
     }
 };
 
