@@ -4,6 +4,7 @@
 #include "engine/ui/UiProbe.h"
 #include "playtest/Driver.h"
 #include "playtest/Login.h"
+#include "playtest/journey/Campaign.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/TextWindowPanel.h"
@@ -20,15 +21,6 @@ bool IsTalking() {
     return Hub().textWindowPanel->object().isShown();
 }
 
-Status ReadToTheEnd(Driver& driver) {
-    for (int taps = 0; taps < kMostTaps; ++taps) {
-        if (Status waited = driver.Wait(kReadingSeconds); !waited || !IsTalking()) return waited;
-        if (!FindPressable("textBG")) continue;
-        if (Status tapped = driver.Tap("textBG"); !tapped) return tapped;
-    }
-    return Fail("the talk does not end");
-}
-
 Status PlayPrologue(Driver& driver) {
     Status status = PlayPrologueToTheChoice(driver);
     if (status) status = driver.Tap("attribute0");
@@ -40,15 +32,27 @@ Status PlayPrologue(Driver& driver) {
 }  // namespace
 
 Status RunJourney(Driver& driver, const std::string& rank) {
-    if (rank != "0") return Fail("the journey only goes as far as rank 0");
+    if (rank != "0" && rank != "1") return Fail("the journey only goes as far as rank 1");
     if (Status entered = LogIn(driver, 0); !entered) return entered;
-    return ActiveSceneName() == "Prologue" ? PlayPrologue(driver) : Fail("the journey needs a new save");
+    if (ActiveSceneName() != "Prologue") return Fail("the journey needs a new save");
+    Status status = PlayPrologue(driver);
+    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next);
+    return status;
 }
 
 Status PlayPrologueToTheChoice(Driver& driver) {
     Status status = WalkTo(driver, "lookout");  // Cut short by the star.
     if (status) status = driver.WaitUntil("the star to break", [] { return !IsFrozen(); });
     return status ? TalkTo(driver, "elder") : status;
+}
+
+Status ReadToTheEnd(Driver& driver) {
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        if (Status waited = driver.Wait(kReadingSeconds); !waited || !IsTalking()) return waited;
+        if (!FindPressable("textBG")) continue;
+        if (Status tapped = driver.Tap("textBG"); !tapped) return tapped;
+    }
+    return Fail("the talk does not end");
 }
 
 Status TalkTo(Driver& driver, std::string_view person) {

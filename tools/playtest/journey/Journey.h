@@ -14,6 +14,9 @@ Status RunJourney(Driver& driver, const std::string& rank);
 /// From the start of the prologue until the attribute choice is open.
 Status PlayPrologueToTheChoice(Driver& driver);
 
+/// Taps through the message window, if it is open.
+Status ReadToTheEnd(Driver& driver);
+
 /// Walks up to the map's person of that name, and taps through all that they say.
 Status TalkTo(Driver& driver, std::string_view person);
 

@@ -69,14 +69,14 @@ std::optional<std::vector<Vec2>> FindHeroPath(Vec2 goal, float reach) {
     return path;
 }
 
-Status WalkTo(Driver& driver, Vec2 goal, float reach) {
+Status WalkTo(Driver& driver, Vec2 goal, float reach, const std::function<bool()>& shouldStop) {
     if (IsFrozen()) return Fail("the hero cannot walk while the game is stopped");
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::optional<std::vector<Vec2>> path = FindHeroPath(goal, reach);
         if (!path) return Fail("there is no way to ({}, {}) in \"{}\"", goal.x, goal.y, ActiveSceneName());
 
         Pilot pilot(*FindWithTag("Hero"), std::move(*path));
-        const Status steered = driver.Steer([&pilot] { return pilot.NextTilt(); });
+        const Status steered = driver.Steer([&] { return shouldStop && shouldStop() ? std::nullopt : pilot.NextTilt(); });
         if (!steered || !pilot.isStuck()) return steered;
     }
     return Fail("the hero is stuck on the way to ({}, {}) in \"{}\"", goal.x, goal.y, ActiveSceneName());

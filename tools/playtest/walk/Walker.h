@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ class Driver;
 
 /// Steers the hero by the joystick, round the walls, until he is within `reach` of a point of the world.
 /// A change of map or a window that stops the game ends the walk early, and is no failure: it may be the purpose.
-Status WalkTo(Driver& driver, Vec2 goal, float reach = 0.5f);
+/// So does `shouldStop`, which is asked before each frame.
+Status WalkTo(Driver& driver, Vec2 goal, float reach = 0.5f, const std::function<bool()>& shouldStop = {});
 
 /// The same, to the map's object of that name, such as an exit.
 Status WalkTo(Driver& driver, std::string_view objectName);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/Result.h"
+
+namespace vask {
+
+class Driver;
+
+/// From home, through the region of that rank and past its boss, and home again. It prints how long that took.
+Status WinRank(Driver& driver, int rank);
+
+}  // namespace vask
