@@ -83,9 +83,9 @@ Status WinRank(Driver& driver, int rank) {
         return Fail("{} (level {}, {} deaths, {:.0f} s, in \"{}\")", status.error().message, Hero::Instance->level,
                     campaign.deaths(), seconds(), ActiveSceneName());
     }
-    fmt::print("rank {}: {:.1f} minutes, level {}, {} deaths, {} chests, {} casts, {} pets out\n", rank, seconds() / 60,
+    fmt::print("rank {}: {:.1f} minutes, level {}, {} deaths, {} chests, {} casts\n", rank, seconds() / 60,
                Hero::Instance->level, campaign.deaths(), CurrentSlot().tresureList.size(),
-               CurrentSlot().kiroku.totalMagicAtkCount, Hero::Instance->summonPetList.size());
+               CurrentSlot().kiroku.totalMagicAtkCount);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Stage.h"
 #include "engine/ui/UiProbe.h"
+#include "field/drops/PickUp.h"
 #include "field/enemy/Enemy.h"
 #include "field/enemy/EnemyCreater.h"
 #include "field/hero/Hero.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Stage.h"
+#include "field/drops/PickUp.h"
 #include "field/enemy/EnemyCreater.h"
 #include "field/hero/Hero.h"
 #include "model/save/Current.h"
@@ -39,10 +40,6 @@ bool IsGuarded(Vec2 place, int64_t safeLevel) {
 }
 
 }  // namespace
-
-Vec2 HeroPosition() {
-    return Hero::Instance->object().position();
-}
 
 Status Advance(Driver& driver, Vec2 goal, float reach) {
     return WalkTo(driver, goal, reach, [] { return Hero::Instance->isDead || IsInMelee(); });

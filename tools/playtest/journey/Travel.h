@@ -2,16 +2,14 @@
 
 #include <string_view>
 
-#include "base/math/Vec2.h"
 #include "base/Result.h"
+#include "base/math/Vec2.h"
 
 namespace vask {
 
 class Driver;
 class DirectedExit;
 class TreasureBox;
-
-Vec2 HeroPosition();
 
 /// Walks, but stops as soon as the hero has to fight or has fallen.
 Status Advance(Driver& driver, Vec2 goal, float reach = 0.5f);
