@@ -1,6 +1,7 @@
 #include "app/AppComponents.h"
 
 #include "app/StartUp.h"
+#include "arena/ArenaComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "field/FieldComponents.h"
 #include "hud/HudComponents.h"
@@ -13,6 +14,7 @@
 namespace vask {
 
 void RegisterAppComponents(ComponentRegistry& registry) {
+    RegisterArenaComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHudComponents(registry);
     RegisterFieldComponents(registry);
