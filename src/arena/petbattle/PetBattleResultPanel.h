@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/panel/Panel.h"
+
+namespace vask {
+
+class Label;
+class PetBattleTeamContent;
+
+/// How a pet battle ended.
+struct PetBattleResultData {
+    static constexpr int kPlayer = 0;
+    static constexpr int kOpponent = 1;
+    static constexpr int kNobody = -1;
+
+    int winTeam = kNobody;
+};
+
+/// Ends a pet battle: pays its rank points, shows both teams and leads back to the waiting room.
+/// Its layout is "layouts/arena/PetBattleResult".
+class PetBattleResultPanel : public Panel {
+public:
+    Ref<Label> myTeamLabelText;
+    Ref<Label> otherTeamLabelText;
+    Ref<PetBattleTeamContent> myTeamContent;
+    Ref<PetBattleTeamContent> otherTeamContent;
+    Ref<Label> summaryText;
+
+    FIELDS(myTeamLabelText, otherTeamLabelText, myTeamContent, otherTeamContent, summaryText)
+    OPERATIONS(PressCloseButton)
+
+    void Show(const PetBattleResultData& data);
+    void PressCloseButton();
+
+private:
+    void RefreshSummaryText(const PetBattleResultData& data);
+    void RefreshResultText(const PetBattleResultData& data);
+    void RefreshTeamContents();
+};
+
+}  // namespace vask
