@@ -3,6 +3,8 @@
 #include "arena/MonsterImageContent.h"
 #include "arena/fighter/FightCamera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
 

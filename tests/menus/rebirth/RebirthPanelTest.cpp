@@ -4,6 +4,7 @@
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
+#include "playtest/journey/Journey.h"
 #include "shell/Shell.h"
 #include "support/GameTest.h"
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(RestartWithSave());
         ASSERT_TRUE(LogIn());
+        ASSERT_TRUE(Play("wait 2"));
     }
 
     static void GrowToTheCap() {
@@ -32,7 +34,7 @@ protected:
 };
 
 TEST_F(RebirthPanelTest, ThePriestessRefusesUntilTheCapAndThenRaisesIt) {
-    ASSERT_TRUE(Play("wait 2\n walk priestess\n wait 2\n tap textBG\n wait 1"));
+    ASSERT_TRUE(TalkTo(*driver, "priestess"));
     EXPECT_THAT(Hub().tenseiPanel->tenseiEnableLevelText->text(), testing::HasSubstr("100"));
     EXPECT_FALSE(Play("tap tenseiButton"));
 
@@ -47,7 +49,8 @@ TEST_F(RebirthPanelTest, TheAltarClosesOrdinaryRebirthForGood) {
     CurrentHero().tenseiCount = 10;
     CurrentSlot().rtaBestTimeList[3] = 100;
     GrowToTheCap();
-    ASSERT_TRUE(Play("wait 2\n walk superRebirth\n wait 2\n tap textBG\n wait 2\n tap textBG\n wait 1\n tap tenseiButton"));
+    ASSERT_TRUE(TalkTo(*driver, "superRebirth"));
+    ASSERT_TRUE(Play("tap tenseiButton"));
     ExpectAFreshHeroAfterARestart(200);
     EXPECT_EQ(CurrentHero().tenseiCount, 0);
 
