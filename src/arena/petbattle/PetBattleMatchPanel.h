@@ -26,6 +26,8 @@ public:
     void OnPressBattleEntry(const PetBattleMatchEntry& entry);
 
 private:
+    void OnDestroy() override;
+
     void RefreshMatchList(bool forceRefresh);
     void OnMatchEntriesLoaded(ServerResult result, const PetBattleEnemyListResponse* answer);
     void ShowAndConsumeRandomThreeFromSessionCache();
