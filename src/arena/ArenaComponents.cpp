@@ -2,6 +2,8 @@
 
 #include "arena/MonsterImageContent.h"
 #include "arena/fighter/FightCamera.h"
+#include "arena/petbattle/PetBattleMatchPanel.h"
+#include "arena/petbattle/PetBattleTeamContent.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -11,6 +13,8 @@ namespace vask {
 void RegisterArenaComponents(ComponentRegistry& registry) {
     registry.Add<FightCamera>("FightCamera");
     registry.Add<MonsterImageContent>("MonsterImageContent");
+    registry.Add<PetBattleMatchPanel>("PetBattleMatchPanel");
+    registry.Add<PetBattleTeamContent>("PetBattleTeamContent");
 }
 
 }  // namespace vask
