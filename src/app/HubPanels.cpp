@@ -1,5 +1,6 @@
 #include "app/HubPanels.h"
 
+#include "arena/lobby/ArenaLobby.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
 #include "menus/book/SeedPanel.h"
@@ -78,6 +79,7 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.kakinSozaiPanel, "kakinSozaiPanel");
     Bind(hub, hub.kakinSozaiPanel2, "kakinSozaiPanel2");
     Bind(hub, hub.skinShopPanel, "skinShopPanel");
+    Bind(hub, hub.arenaLobby, "arenaLobby");
     Bind(hub, hub.mugenPanel, "mugenPanel");
     Bind(hub, hub.mugenRankingPanel, "mugenRankingPanel");
     Bind(hub, hub.mugenResultPanel, "mugenResultPanel");

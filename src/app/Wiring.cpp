@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "arena/lobby/ArenaLobby.h"
 #include "engine/scene/Stage.h"
 #include "field/enemy/BossEnemyCreater.h"
 #include "field/enemy/EnemyClearSwitchManager.h"
@@ -41,6 +42,10 @@ Wiring::Wiring() {
         if (change == SlotSession::Change::Began) Hero::Instance->HeroInit();
     });
     EnemyClearSwitchManager::stageCleared.Connect(this, [] { MugenEndEntranceMaster::ClearFloor(); });
+    SlotSession::changed.Connect(this, [](SlotSession::Change change) {
+        if (change == SlotSession::Change::Began) ArenaLobby::ForgetOtherSlotsTeams();
+    });
+    UseItemPanel::arenaReset.Connect(this, [] { ArenaLobby::ResetArena(); });
     Hero::died.Connect(this, [] { Hub().heroDeadPanel->PanelInit(); });
     MapMaster::mapReset.Connect(this, [] { HeroDeadPanel::isUsed266 = false; });
     ServiceScreens::requested.Connect(this, [](OpenPanelType type) {

@@ -1,5 +1,6 @@
 #include "arena/ArenaComponents.h"
 
+#include "arena/lobby/ArenaLobby.h"
 #include "arena/MonsterImageContent.h"
 #include "arena/fighter/FightCamera.h"
 #include "arena/petbattle/PetBattleMatchPanel.h"
@@ -11,6 +12,8 @@
 namespace vask {
 
 void RegisterArenaComponents(ComponentRegistry& registry) {
+    registry.Add<ArenaLobby>("ArenaLobby");
+    registry.Add<ArenaTeamContent>("ArenaTeamContent");
     registry.Add<FightCamera>("FightCamera");
     registry.Add<MonsterImageContent>("MonsterImageContent");
     registry.Add<PetBattleMatchPanel>("PetBattleMatchPanel");

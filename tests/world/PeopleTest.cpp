@@ -1,3 +1,4 @@
+#include "arena/lobby/ArenaLobby.h"
 #include "base/math/Random.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
@@ -248,7 +249,9 @@ TEST_F(PeopleTest, ServicesOpenTheirScreensUnlessTheyHaveAReasonNotTo) {
     HearOut("tomorrow");
     ArenaAdmission::areTeamsWaiting = true;
     Bump();
-    EXPECT_EQ(requests, std::vector{OpenPanelType::arena});
+    EXPECT_TRUE(Hub().arenaLobby->isOpen());
+    Hub().arenaLobby->SelfClose();
+    EXPECT_THAT(requests, testing::IsEmpty());
 
     npc.panelType = OpenPanelType::review;
     Hear("what you think");

@@ -30,6 +30,8 @@ public:
 
     /// Forgets the waiting teams.
     static void ResetArena();
+    /// For the start of a slot: waiting teams belong to the slot that spent a play on them.
+    static void ForgetOtherSlotsTeams();
 
 private:
     void OnUpdate() override;
@@ -40,6 +42,7 @@ private:
     void ChangeStartButton(bool isOn) { startButton->SetInteractable(isOn); }
 
     static inline Global<std::vector<ArenaTeam>> s_cachedTeams;  ///< Drawn, with their odds, and yet to fight.
+    static inline Global<int> payingSlot_;
 
     int shownPlays_ = 0;
 };

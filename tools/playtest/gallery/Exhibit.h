@@ -37,6 +37,7 @@ Exhibits ShellExhibits();
 Exhibits HudExhibits();
 Exhibits MenusExhibits();
 Exhibits MaterialExhibits();
+Exhibits ArenaExhibits();
 Exhibits TitleExhibits();
 Exhibits WorldExhibits();
 Exhibits MapExhibits();

@@ -1,5 +1,6 @@
 #include "world/npc/services/OpenPanelType.h"
 
+#include "arena/lobby/ArenaLobby.h"
 #include "menus/materials/SozaiSellPanel.h"
 #include "menus/materials/SozaiSoukoPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
@@ -20,6 +21,8 @@ void ServiceScreens::Open(OpenPanelType type) {
             return Hub().soubiShopPanel->PanelInit();
         case OpenPanelType::tensei:
             return Hub().tenseiPanel->PanelInit();
+        case OpenPanelType::arena:
+            return Hub().arenaLobby->PanelInit();
         case OpenPanelType::rta:
             return Hub().rtaPanel->PanelInit();
         case OpenPanelType::sozaiSell:
