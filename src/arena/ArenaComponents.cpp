@@ -1,8 +1,12 @@
 #include "arena/ArenaComponents.h"
 
-#include "arena/lobby/ArenaLobby.h"
 #include "arena/MonsterImageContent.h"
 #include "arena/fighter/FightCamera.h"
+#include "arena/lobby/ArenaLobby.h"
+#include "arena/petbattle/ArenaPetAI.h"
+#include "arena/petbattle/ArenaPetSpawner.h"
+#include "arena/petbattle/ArenaPetStatusManager.h"
+#include "arena/petbattle/ArenaPetUnit.h"
 #include "arena/petbattle/PetBattleMatchPanel.h"
 #include "arena/petbattle/PetBattleTeamContent.h"
 #include "engine/content/ComponentRegistry.h"
@@ -14,6 +18,10 @@ namespace vask {
 void RegisterArenaComponents(ComponentRegistry& registry) {
     registry.Add<ArenaLobby>("ArenaLobby");
     registry.Add<ArenaTeamContent>("ArenaTeamContent");
+    registry.Add<ArenaPetAI>("ArenaPetAI");
+    registry.Add<ArenaPetSpawner>("ArenaPetSpawner");
+    registry.Add<ArenaPetStatusManager>("ArenaPetStatusManager");
+    registry.Add<ArenaPetUnit>("ArenaPetUnit");
     registry.Add<FightCamera>("FightCamera");
     registry.Add<MonsterImageContent>("MonsterImageContent");
     registry.Add<PetBattleMatchPanel>("PetBattleMatchPanel");

@@ -13,6 +13,7 @@ class Label;
 class PetBattleMatchPanel;
 class PetBattleResultPanel;
 struct ArenaPetSnapshot;
+struct PetBattleData;
 struct PetBattleMatchEntry;
 struct PetBattleResultData;
 struct TeamStanding;
@@ -23,7 +24,8 @@ class ArenaPetSpawner final : public Component {
 public:
     Ref<PetBattleMatchPanel> matchPanel;
     Ref<PetBattleResultPanel> resultPanel;
-    Ref<SceneObject> uiParent;  ///< The clock and the teams' names.
+    Ref<SceneObject> uiParent;     ///< The clock and the teams' names.
+    Ref<SceneObject> exitDisplay;  ///< The way out for a player who picks no opponent.
     Ref<Label> timerText;
     Ref<Label> myName;
     Ref<Label> otherName;
@@ -32,8 +34,9 @@ public:
     std::vector<Vec2> team1SpawnPoints;
     float battleTimeLimit = 30;
 
-    FIELDS(matchPanel, resultPanel, uiParent, timerText, myName, otherName, arenaPetPrefab, team0SpawnPoints,
-           team1SpawnPoints, battleTimeLimit)
+    FIELDS(matchPanel, resultPanel, uiParent, exitDisplay, timerText, myName, otherName, arenaPetPrefab,
+           team0SpawnPoints, team1SpawnPoints, battleTimeLimit)
+    OPERATIONS(Leave)
 
     /// The fighters that have not fallen, in the order in which they were placed.
     std::vector<Ref<ArenaPetUnit>> LiveList;
@@ -43,15 +46,15 @@ public:
 
     void StartBattleWithEntry(const PetBattleMatchEntry* entry);
     void NotifyDeath(const ArenaPetUnit& unit);
+    /// Back to the waiting room.
+    void Leave();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
     void ClearAll();
-    void SpawnTeam(const std::vector<ArenaPetSnapshot>& teamSnaps);
+    void SpawnTeam(const PetBattleData& team, int teamId);
     void SpawnOne(const ArenaPetSnapshot& snap);
     Vec2 GetSpawnPoint(int teamId) const;
     void Register(ArenaPetUnit& unit);
