@@ -5,6 +5,7 @@
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 #include "playtest/journey/Journey.h"
+#include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "support/GameTest.h"
 
@@ -17,6 +18,10 @@ protected:
         ASSERT_TRUE(RestartWithSave());
         ASSERT_TRUE(LogIn());
         ASSERT_TRUE(Play("wait 2"));
+
+        // The shortest way to the chapel brushes the elder's gifts, which would end the walk.
+        constexpr Vec2 kEastOfTheFountain{40, 56};
+        ASSERT_TRUE(WalkTo(*driver, kEastOfTheFountain, 1));
     }
 
     static void GrowToTheCap() {
