@@ -32,6 +32,9 @@ public:
     void Show(const PetBattleResultData& data);
     void PressCloseButton();
 
+    /// Nothing is left to do in the ring, so the back key leaves it too.
+    void SelfClose() override { PressCloseButton(); }
+
 private:
     void RefreshSummaryText(const PetBattleResultData& data);
     void RefreshResultText(const PetBattleResultData& data);

@@ -1,0 +1,82 @@
+#include "arena/petbattle/PetBattleResultPanel.h"
+
+#include "arena/petbattle/PetBattleTeamContent.h"
+#include "base/math/Saturate.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Label.h"
+#include "field/hero/Hero.h"
+#include "model/LocalizationManager.h"
+#include "model/petbattle/EntryCost.h"
+#include "model/petbattle/PetBattleDataFactory.h"
+#include "model/petbattle/PetBattleSession.h"
+#include "model/petbattle/RankGain.h"
+#include "model/save/Current.h"
+#include "online/BackendMaster.h"
+#include "shell/Shell.h"
+
+namespace vask {
+namespace {
+
+constexpr int kEntryFromRing = 1;
+
+const std::optional<PetBattleMatchEntry>& Opponent() {
+    return *PetBattleSession::SelectedEnemyEntry;
+}
+
+/// Adds the points and saves, and now and then lets other players meet the team at its new rank.
+void RecordBattle(int gain) {
+    HeroSaveData& hero = CurrentHero();
+    hero.petBattleRank = ToInt32(int64_t{hero.petBattleRank} + gain);
+    SaveData::Save();
+    if (!IsTeamUploadDue(hero.petBattleCount)) return;
+    BackendMaster::Instance->SendPetBattleData({}, PetBattleDataFactory::CreateFromCurrentSave(), hero.petBattleRank);
+}
+
+}  // namespace
+
+void PetBattleResultPanel::Show(const PetBattleResultData& data) {
+    Open();
+    RefreshSummaryText(data);
+    RefreshResultText(data);
+    RefreshTeamContents();
+}
+
+void PetBattleResultPanel::PressCloseButton() {
+    Hero::Instance->mapStartNumber = kEntryFromRing;
+    Hub().GoToNextMap("WaitRoom");
+    Panel::SelfClose();
+}
+
+void PetBattleResultPanel::RefreshSummaryText(const PetBattleResultData& data) {
+    const HeroSaveData& hero = CurrentHero();
+    const bool isWon = data.winTeam == PetBattleResultData::kPlayer;
+    const int gain = isWon && Opponent() ? CalcAddRank(hero.petBattleRank, Opponent()->rank) : 0;
+    RecordBattle(gain);
+
+    // The entry cost was taken before the fight; the summary tells what the whole visit came to.
+    const int cost = PetBattleEntryCost();
+    summaryText->SetText(LocalizationManager::GetCommon(isWon ? "ペットバトル結果勝ち" : "ペットバトル結果負け",
+                                                        hero.petBattleCount, isWon ? gain - cost : cost,
+                                                        hero.petBattleRank));
+}
+
+void PetBattleResultPanel::RefreshResultText(const PetBattleResultData& data) {
+    if (!Opponent() || data.winTeam == PetBattleResultData::kNobody) {
+        myTeamLabelText->SetText("");
+        otherTeamLabelText->SetText("");
+        return;
+    }
+    const bool isWon = data.winTeam == PetBattleResultData::kPlayer;
+    myTeamLabelText->SetText(LocalizationManager::GetCommon(isWon ? "あなたの勝ち" : "あなたの負け"));
+    otherTeamLabelText->SetText(
+        LocalizationManager::GetCommon(isWon ? "あいての負け" : "あいての勝ち", EscapeTags(Opponent()->userName)));
+}
+
+void PetBattleResultPanel::RefreshTeamContents() {
+    myTeamContent->InitForResult(PetBattlePlayerResult::OfPlayer(), true);
+    if (Opponent()) return otherTeamContent->InitForResult(PetBattlePlayerResult::OfOpponent(*Opponent()), false);
+    LogWarning("PetBattleSession.SelectedEnemyEntry が null ですわ");
+    otherTeamContent->Hide();
+}
+
+}  // namespace vask
