@@ -9,6 +9,8 @@
 #include "arena/petbattle/ArenaPetUnit.h"
 #include "arena/petbattle/PetBattleMatchPanel.h"
 #include "arena/petbattle/PetBattleTeamContent.h"
+#include "arena/petbattle/PetBattleResultPanel.h"
+#include "arena/petbattle/WaitRoomManager.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,6 +28,8 @@ void RegisterArenaComponents(ComponentRegistry& registry) {
     registry.Add<MonsterImageContent>("MonsterImageContent");
     registry.Add<PetBattleMatchPanel>("PetBattleMatchPanel");
     registry.Add<PetBattleTeamContent>("PetBattleTeamContent");
+    registry.Add<PetBattleResultPanel>("PetBattleResultPanel");
+    registry.Add<WaitRoomManager>("WaitRoomManager");
 }
 
 }  // namespace vask

@@ -1,12 +1,12 @@
 #include "online/BackendMaster.h"
 
 #include "base/json/JsonWriter.h"
-#include "engine/net/HttpTransport.h"
 #include "model/save/Current.h"
 #include "online/TimeStamper.h"
 #include "protocol/JsonCompressor.h"
 #include "protocol/PetBattleData.h"
 #include "support/GameTest.h"
+#include "support/ScriptedServer.h"
 
 namespace vask {
 namespace {
@@ -15,21 +15,6 @@ using enum ServerResult;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Gives every request the same answer, and remembers the last one.
-struct ScriptedServer : HttpTransport {
-    void Send(Ticket ticket, const HttpRequest& request) override {
-        lastUrl = request.url;
-        lastForm = request.form;
-        finished.push_back({ticket, answer});
-    }
-    std::vector<Finished> Poll() override { return std::exchange(finished, {}); }
-
-    HttpResponse answer = HttpResponse::Answered(200, R"({"version": 0})");
-    std::string lastUrl;
-    FormFields lastForm;
-    std::vector<Finished> finished;
-};
 
 class BackendMasterTest : public GameTest, public Tracked {
 protected:
@@ -43,7 +28,9 @@ protected:
         Settle();
     }
 
-    void Answer(std::string text, int status = 200) { server->answer = HttpResponse::Answered(status, std::move(text)); }
+    void Answer(std::string text, int status = 200) {
+        server->answer = HttpResponse::Answered(status, std::move(text));
+    }
 
     BackendMaster::Done Note() {
         return {this, [this](ServerResult result) { results_.push_back(result); }};
@@ -59,7 +46,8 @@ protected:
     std::string SentForm() const {
         FormFields form = server->lastForm;
         for (auto& [name, value] : form) {
-            if (name == "savedata" || name == "battle_data") value = JsonCompressor::DecompressJson(value) ? "_" : "bad";
+            if (name == "savedata" || name == "battle_data")
+                value = JsonCompressor::DecompressJson(value) ? "_" : "bad";
         }
         return EncodeForm(form);
     }
@@ -109,10 +97,11 @@ TEST_F(BackendMasterTest, TheProfileIsNewUntilAnUploadSucceeds) {
 
     Answer("", 503);
     backend().SendMyData(Note());
-    EXPECT_EQ(SentForm(),
-              "uid=abc123abc123&name=A%26B&savedata=_&group=7&attribute=0&crystal=4&freecrystal=5&kakincount=0&language=10"
-              "&version=28&bc=0&pcount=3&endrank=7&playtime=1234.5&sozai=0&gold=5000000000&arenacoin=0&apc=0&monster=0"
-              "&boss=0&damage=0&magicdamage=0&mpc=0");
+    EXPECT_EQ(
+        SentForm(),
+        "uid=abc123abc123&name=A%26B&savedata=_&group=7&attribute=0&crystal=4&freecrystal=5&kakincount=0&language=10"
+        "&version=28&bc=0&pcount=3&endrank=7&playtime=1234.5&sozai=0&gold=5000000000&arenacoin=0&apc=0&monster=0"
+        "&boss=0&damage=0&magicdamage=0&mpc=0");
     EXPECT_THAT(Settle(), ElementsAre(Failed));
     EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("HTTP status 503")));
 
@@ -137,9 +126,9 @@ TEST_F(BackendMasterTest, AFailedTakeOverGivesTheDaysTryBack) {
 
 TEST_F(BackendMasterTest, OnlyAWholeFetchedSaveReplacesTheLiveOne) {
     const std::string before = SaveData::GetJson();
-    for (const std::string& answer : {std::string("null"), std::string("[]"), std::string("<html>"),
-                                      std::string(R"([{"savedata": "AAAA"}])"), TakeOverAnswer("{}"),
-                                      TakeOverAnswer(R"({"saveSlots": [{"_gold": 9}], "userId": "x", "banCount": []})")}) {
+    for (const std::string& answer :
+         {std::string("null"), std::string("[]"), std::string("<html>"), std::string(R"([{"savedata": "AAAA"}])"),
+          TakeOverAnswer("{}"), TakeOverAnswer(R"({"saveSlots": [{"_gold": 9}], "userId": "x", "banCount": []})")}) {
         Answer(answer);
         backend().GetSaveData(Note(), "p&q", "x y");
         EXPECT_THAT(Settle(), ElementsAre(Unusable)) << answer;
@@ -181,7 +170,8 @@ TEST_F(BackendMasterTest, OpponentsCountOnlyWhenThereAreSome) {
     for (const auto& [text, status, result, hasAnswer] : cases) {
         std::vector<std::pair<ServerResult, bool>> reports;
         Answer(text, status);
-        backend().GetPetBattleEnemyList({this, [&](ServerResult code, auto* answer) { reports.emplace_back(code, answer != nullptr); }}, 3);
+        backend().GetPetBattleEnemyList(
+            {this, [&](ServerResult code, auto* answer) { reports.emplace_back(code, answer != nullptr); }}, 3);
         Settle();
         EXPECT_THAT(reports, ElementsAre(std::pair(result, hasAnswer))) << text;
     }

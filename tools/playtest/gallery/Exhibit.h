@@ -41,6 +41,7 @@ Exhibits ArenaExhibits();
 Exhibits TitleExhibits();
 Exhibits WorldExhibits();
 Exhibits MapExhibits();
+Exhibits PetBattleResultExhibits();
 
 /// Call it while a game runs, since the maps are listed from its assets.
 Exhibits AllExhibits();
