@@ -1,6 +1,7 @@
 #include "app/HubPanels.h"
 
 #include "arena/lobby/ArenaLobby.h"
+#include "arena/shop/ArenaShop.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
 #include "menus/book/SeedPanel.h"
@@ -8,17 +9,21 @@
 #include "menus/crystal/BuffShopPanel.h"
 #include "menus/crystal/KakinSozaiPanel.h"
 #include "menus/crystal/SkinShopPanel.h"
-#include "menus/items/UseItemConfirmPanel.h"
-#include "menus/items/UseItemPanel.h"
-#include "menus/records/ReviewPanel.h"
-#include "menus/shops/BukiShopPanel.h"
-#include "menus/shops/SoubiShopPanel.h"
-#include "menus/rebirth/TenseiPanel.h"
-#include "menus/rebirth/SuperTenseiPanel.h"
-#include "menus/itemshop/ItemShopPanel.h"
 #include "menus/equipment/SoubiLevelUpPanel.h"
 #include "menus/equipment/SoubiPanel.h"
+#include "menus/items/UseItemConfirmPanel.h"
+#include "menus/items/UseItemPanel.h"
+#include "menus/itemshop/ItemShopPanel.h"
+#include "menus/materials/SozaiDiscPanel.h"
+#include "menus/materials/SozaiPanel.h"
+#include "menus/materials/SozaiSellPanel.h"
+#include "menus/materials/SozaiSoukoPanel.h"
+#include "menus/rebirth/SuperTenseiPanel.h"
+#include "menus/rebirth/TenseiPanel.h"
+#include "menus/records/ReviewPanel.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "menus/shops/BukiShopPanel.h"
+#include "menus/shops/SoubiShopPanel.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "menus/status/HomeStatusPanel.h"
 #include "shell/hub/CommonCanvas.h"
@@ -31,10 +36,6 @@
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
 #include "world/travel/HomeMapPanel.h"
-#include "menus/materials/SozaiPanel.h"
-#include "menus/materials/SozaiDiscPanel.h"
-#include "menus/materials/SozaiSellPanel.h"
-#include "menus/materials/SozaiSoukoPanel.h"
 
 namespace vask {
 namespace {
@@ -75,6 +76,7 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.soubiLevelUpPanel, "soubiLevelUpPanel");
     Bind(hub, hub.homeMapPanel, "homeMapPanel");
     Bind(hub, hub.itemShopPanel, "itemShopPanel");
+    Bind(hub, hub.arenaShop, "arenaShop");
     Bind(hub, hub.buffShopPanel, "buffShopPanel");
     Bind(hub, hub.kakinSozaiPanel, "kakinSozaiPanel");
     Bind(hub, hub.kakinSozaiPanel2, "kakinSozaiPanel2");

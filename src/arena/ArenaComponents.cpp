@@ -11,6 +11,7 @@
 #include "arena/petbattle/PetBattleResultPanel.h"
 #include "arena/petbattle/PetBattleTeamContent.h"
 #include "arena/petbattle/WaitRoomManager.h"
+#include "arena/shop/ArenaShop.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
@@ -33,6 +34,8 @@ void RegisterArenaComponents(ComponentRegistry& registry) {
     registry.Add<PetBattleTeamContent>("PetBattleTeamContent");
     registry.Add<PetBattleResultPanel>("PetBattleResultPanel");
     registry.Add<WaitRoomManager>("WaitRoomManager");
+    registry.Add<ArenaShop>("ArenaShop");
+    registry.Add<ArenaShopContent>("ArenaShopContent");
 }
 
 }  // namespace vask

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "engine/Scenes.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Clock.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiProbe.h"
 #include "field/hero/Hero.h"
 #include "playtest/Gestures.h"
+#include "playtest/developer/DeveloperComponents.h"
 
 namespace vask {
 namespace {
@@ -17,6 +19,10 @@ constexpr int kDragFrames = 6;
 constexpr float kRestSeconds = 0.25f;
 
 }  // namespace
+
+Driver::Driver(Application& application) : application_(application) {
+    RegisterDeveloperComponents(ComponentRegistry::Get());
+}
 
 Status Driver::CheckLog() {
     const std::vector<std::string> errors = log_.Take(LogLevel::Error);

@@ -19,7 +19,7 @@ class Driver {
 public:
     static constexpr float kPatienceSeconds = 120;
 
-    explicit Driver(Application& application) : application_(application) {}
+    explicit Driver(Application& application);
 
     /// One frame; none once the game has quit.
     Status Step();

@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 #include "playtest/Login.h"
+#include "playtest/developer/DevData.h"
 #include "playtest/walk/Walker.h"
 
 namespace vask {
@@ -50,6 +51,7 @@ constexpr ScriptStep kSteps[] = {
     {"type TEXT", [](Call& call) { return call.driver.Type(call.text); }},
     {"walk OBJECT", [](Call& call) { return WalkTo(call.driver, call.text); }},
     {"goto SCENE [ENTRY]", [](Call& call) { return call.driver.GoTo(call.text, call.entry); }},
+    {"give NAME", [](Call& call) { return SetDevData(call.text); }},
     {"shot FILE", [](Call& call) { return call.driver.Screenshot(call.text); }},
     {"save", [](Call& call) { return Print(call, SaveData::GetJson()); }},
     {"state", [](Call& call) { return Print(call, ToJson(ObserveGame())); }},

@@ -112,6 +112,7 @@ Exhibits MenusExhibits() {
         {"book-seeds", OnPetPage("tap seeds")},
         {"book-rebirth", ByCall([] { SpeciesPage().sengiPanel->PanelInit(0); })},
         {"shop-gold-items", ByCall([] { ServiceScreens::Open(OpenPanelType::item); })},
+        {"shop-arena-coins", ByCall([] { ServiceScreens::Open(OpenPanelType::arenaShop); })},
         {"shop-crystal", BySteps("tap crystalShops")},
         {"shop-crystal-items", BySteps("tap crystalShops\n tap toItems")},
         {"shop-crystal-bundles", BySteps("tap crystalShops\n tap toBundles")},

@@ -1,14 +1,15 @@
 #include "world/npc/services/OpenPanelType.h"
 
 #include "arena/lobby/ArenaLobby.h"
+#include "arena/shop/ArenaShop.h"
 #include "menus/materials/SozaiSellPanel.h"
 #include "menus/materials/SozaiSoukoPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
 #include "menus/shops/BukiShopPanel.h"
 #include "menus/shops/SoubiShopPanel.h"
 #include "shell/Shell.h"
-#include "world/overlays/RTAPanel.h"
 #include "world/endless/MugenPanel.h"
+#include "world/overlays/RTAPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {
@@ -17,6 +18,8 @@ void ServiceScreens::Open(OpenPanelType type) {
     switch (type) {
         case OpenPanelType::buki:
             return Hub().bukiShopPanel->PanelInit();
+        case OpenPanelType::arenaShop:
+            return Hub().arenaShop->PanelInit();
         case OpenPanelType::soubi:
             return Hub().soubiShopPanel->PanelInit();
         case OpenPanelType::tensei:
