@@ -2,6 +2,7 @@
 
 #include "arena/lobby/ArenaLobby.h"
 #include "arena/shop/ArenaShop.h"
+#include "arena/fight/ArenaResult.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
 #include "menus/book/SeedPanel.h"
@@ -66,6 +67,7 @@ void BindHubPanels(CommonCanvas& hub) {
     Bind(hub, hub.heroDeadPanel, "heroDeadPanel");
     Bind(hub, hub.reviewPanel, "reviewPanel");
     Bind(hub, hub.zukanPanel, "zukanPanel");
+    Bind(hub, hub.arenaResult, "arenaResult");
     Bind(hub, hub.seedPanel, "seedPanel");
     Bind(hub, hub.bukiShopPanel, "bukiShopPanel");
     Bind(hub, hub.soubiShopPanel, "soubiShopPanel");

@@ -12,6 +12,10 @@
 #include "arena/petbattle/PetBattleTeamContent.h"
 #include "arena/petbattle/WaitRoomManager.h"
 #include "arena/shop/ArenaShop.h"
+#include "arena/fight/ArenaEnemy.h"
+#include "arena/fight/ArenaEnemyAI.h"
+#include "arena/fight/ArenaSpawner.h"
+#include "arena/fight/ArenaResult.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
@@ -22,6 +26,10 @@
 namespace vask {
 
 void RegisterArenaComponents(ComponentRegistry& registry) {
+    registry.Add<ArenaResult>("ArenaResult");
+    registry.Add<ArenaSpawner>("ArenaSpawner");
+    registry.Add<ArenaEnemyAI>("ArenaEnemyAI");
+    registry.Add<ArenaEnemy>("ArenaEnemy");
     registry.Add<ArenaLobby>("ArenaLobby");
     registry.Add<ArenaTeamContent>("ArenaTeamContent");
     registry.Add<ArenaPetAI>("ArenaPetAI");

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kHitHeight = 0.6f;         ///< Of the body's height.
 constexpr Vec2 kPatchShare{1.15f, 0.45f};  ///< Of the body's width.
+constexpr float kRootedSpeed = 3;
 constexpr float kPatchOpacity = 0.6f;
 
 }  // namespace
@@ -53,6 +54,11 @@ Routine Fighter::Animate() {
 
 Vec2 Fighter::BodySize() const {
     return body->sprite.size() / kPixelsPerUnit;
+}
+
+float Fighter::WalkingSpeed() const {
+    const float speed = CalcMaster::GetMoveSpeed(static_cast<float>(enemyCharacter->Mov)) / 2;
+    return speed == 0 ? kRootedSpeed : speed;
 }
 
 void Fighter::Engage(Fighter& foe, const BattleStatus& own, float speed, float stopDist) {

@@ -38,6 +38,8 @@ public:
     Vec2 position() const { return walker_.position(); }
     /// The size of its picture at rest, in units.
     Vec2 BodySize() const;
+    /// In units a second: half its pace in the field. Even a rooted species walks here.
+    float WalkingSpeed() const;
     virtual bool IsDead() const = 0;
 
     /// The nearest living fighter of another team in a list of `Ref`s; the first wins a tie.
