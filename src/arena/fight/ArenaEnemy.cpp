@@ -11,6 +11,7 @@ namespace vask {
 namespace {
 
 constexpr float kArrivalScale = 0.3f;
+constexpr float kPaleness = 0.3f;  ///< A pure blue name is lost in its dark outline.
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void ArenaEnemy::Init(ArenaSpawner& parent, int saveNum, int64_t lv, int team) {
     teamId = team;
     const EnemyCharacter& species = ResourcesMaster::Get().enemyTable.All[static_cast<size_t>(saveNum)];
     abs = species.MakeEnemyStatus(level);
-    Dress(saveNum, level, species.Attribute, ArenaTeamColor(team));
+    Dress(saveNum, level, species.Attribute, Lerp(ArenaTeamColor(team), kWhite, kPaleness));
     EffectCanvas::Instance->ShowEnemyCreate(damagePos->position(), BodySize() * kArrivalScale);
     ai = object().Get<ArenaEnemyAI>();
     ai->Init(*this);

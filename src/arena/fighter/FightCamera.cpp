@@ -17,6 +17,11 @@ constexpr Vec2 kOffstage{-1000, -1000};
 constexpr float kClosingRate = 1.5f;
 constexpr float kWideningRate = 12;  ///< Quick, so that nobody stays out of sight.
 
+Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {low.x, low.y, std::max(a.max().x, b.max().x) - low.x, std::max(a.max().y, b.max().y) - low.y};
+}
+
 void ShowControls(bool isShown) {
     if (CommonCanvas::IsPresent()) Hub().SetHeaderDisable(!isShown);
     if (Hero::Instance) Hero::Instance->object().Find("controls")->SetActive(isShown);
@@ -47,17 +52,16 @@ void FightCamera::OnLateUpdate() {
 }
 
 std::optional<Rect> FightCamera::Subject() const {
-    std::optional<Rect> feet;
+    std::optional<Rect> all;
     for (const auto& child : fighters->children()) {
         const Fighter* fighter = child->Get<Fighter>();
         if (!fighter) continue;
-        const Vec2 at = fighter->position();
-        const Rect before = feet.value_or(Rect{at.x, at.y});
-        const Vec2 low{std::min(before.x, at.x), std::min(before.y, at.y)};
-        feet = Rect{low.x, low.y, std::max(before.max().x, at.x) - low.x, std::max(before.max().y, at.y) - low.y};
+        const Vec2 size = fighter->BodySize();
+        const Rect body = Rect::Around(fighter->position() + Vec2{0, size.y / 2}, size);
+        all = Union(all.value_or(body), body);
     }
-    if (!feet) return std::nullopt;
-    return Rect::Around(feet->centre(), feet->size() + margin * 2);
+    if (!all) return std::nullopt;
+    return Rect::Around(all->centre(), all->size() + margin * 2);
 }
 
 }  // namespace vask

@@ -14,7 +14,7 @@ class Camera;
 class FightCamera final : public Component {
 public:
     Ref<SceneObject> fighters;
-    Vec2 margin{4, 8};  ///< In units round their feet: room for bodies, names and the display.
+    Vec2 margin{2.5f, 7};  ///< In units round their bodies: room for names and the display.
     float maxZoom = 1.4f;
 
     FIELDS(fighters, margin, maxZoom)

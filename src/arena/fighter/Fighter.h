@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "base/math/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBar.h"
+#include "engine/text/WorldLabel.h"
 #include "field/TakeDamage.h"
 #include "field/fighter/ActionTimer.h"
 #include "field/fighter/Walker.h"
@@ -11,9 +14,6 @@
 
 namespace vask {
 
-class SpriteRenderer;
-class WorldBar;
-class WorldLabel;
 struct EnemyCharacter;
 
 /// A monster that fights for a team, in the arena or in a pet battle: how it looks, closes in, strikes and is hit.

@@ -1,3 +1,4 @@
+#include "arena/fight/ArenaResult.h"
 #include "arena/lobby/ArenaLobby.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
@@ -10,11 +11,23 @@ Status BackATeam(Driver& driver) {
     return BySteps("tap teamB/bet")(driver);
 }
 
+Status WatchTheFight(Driver& driver) {
+    if (Status backed = BackATeam(driver); !backed) return backed;
+    return BySteps("tap arenaLobby/startButton\n until Arena\n wait 7")(driver);
+}
+
+Status AwaitTheResult(Driver& driver) {
+    if (Status begun = WatchTheFight(driver); !begun) return begun;
+    return driver.WaitUntil("the result", [] { return Hub().arenaResult->isOpen(); });
+}
+
 }  // namespace
 
 Exhibits ArenaExhibits() {
     return {
         {"arena-lobby", BackATeam},
+        {"arena-fight", WatchTheFight},
+        {"arena-result", AwaitTheResult},
     };
 }
 
