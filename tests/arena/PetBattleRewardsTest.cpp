@@ -30,8 +30,8 @@ protected:
     }
 
     auto uploads() const {
-        return std::ranges::count_if(server->urls,
-                                     [](const std::string& url) { return url.find(Endpoint::kPetBattlePost) != url.npos; });
+        return std::ranges::count_if(
+            server->urls, [](const std::string& url) { return url.find(Endpoint::kPetBattlePost) != url.npos; });
     }
 
     std::shared_ptr<ScriptedServer> server = std::make_shared<ScriptedServer>();
@@ -46,8 +46,8 @@ TEST_F(PetBattleRewardsTest, AResultPaysTheWinnerAndEveryWayOutLeadsToTheWaiting
     } cases[] = {
         {1, 0, false, "+30<", "tap leave", 231, 1},
         {2, 0, true, "+31<", "back", 231, 0},
-        {10, 1, false, "-1<", "tap resultPanel/close", 200, 0},
-        {11, -1, false, "-1<", "tap leave", 200, 1},
+        {10, 1, false, ">1<", "tap resultPanel/close", 200, 0},
+        {11, -1, false, ">1<", "tap leave", 200, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.battle);
