@@ -157,7 +157,7 @@ TEST_F(PetMatchTest, UnsoundTeamsAreDroppedAndThePlayerIsCompensated) {
     for (const std::string& team : {
              TeamOf({.saveNumber = 99999}), TeamOf({.attribute = 5}), TeamOf({.attribute = -1}), TeamOf({.def = -1}),
              TeamOf({.actionTime = -1}), TeamOf({}) + std::string(1 << 20, ' '), std::string(4000, '['),
-             std::string("null"), std::string(R"({"pets": [{"actionTime": 1e300}]})"),
+             std::string("null"), std::string(R"({"pets": [{"actionTime": 1e999}]})"),
              std::string(R"({"pets": [{"hpRate01": NaN}]})"), std::string(R"({"pets": [{"vit": "many"}]})")}) {
         server.list.push_back(Entry(std::to_string(server.list.size()), team));
     }
