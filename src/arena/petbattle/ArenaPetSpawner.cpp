@@ -7,10 +7,10 @@
 #include "arena/petbattle/ArenaPetUnit.h"
 #include "arena/petbattle/PetBattleMatchPanel.h"
 #include "arena/petbattle/PetBattleResultPanel.h"
+#include "arena/petbattle/WayBack.h"
 #include "base/math/Random.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/Label.h"
-#include "field/hero/Hero.h"
 #include "model/petbattle/ArenaPetTeamFactory.h"
 #include "model/petbattle/PetBattleDataFactory.h"
 #include "model/petbattle/PetFightRules.h"
@@ -36,8 +36,7 @@ void ArenaPetSpawner::OnStart() {
 }
 
 void ArenaPetSpawner::Leave() {
-    Hero::Instance->mapStartNumber = 1;
-    Hub().GoToNextMap("WaitRoom");
+    ReturnToWaitRoom();
 }
 
 void ArenaPetSpawner::StartBattleWithEntry(const PetBattleMatchEntry* entry) {

@@ -4,8 +4,8 @@
 
 #include "arena/petbattle/ArenaPetSpawner.h"
 #include "arena/petbattle/PetBattleTeamContent.h"
+#include "arena/petbattle/WayBack.h"
 #include "engine/scene/Stage.h"
-#include "field/hero/Hero.h"
 #include "model/LocalizationManager.h"
 #include "model/petbattle/EntryCost.h"
 #include "model/petbattle/PetBattleSession.h"
@@ -17,7 +17,6 @@ namespace vask {
 namespace {
 
 constexpr size_t kOffers = 3;
-constexpr int kWaitRoomEntry = 1;
 
 }  // namespace
 
@@ -59,7 +58,8 @@ void PetBattleMatchPanel::OnMatchEntriesLoaded(ServerResult result, const PetBat
     PetBattleSession::Entries opponents;
     if (result == ServerResult::Success && answer) opponents = ReadOpponents(answer->list);
     if (opponents.size() < kOffers) {
-        return ShowMessage(LocalizationManager::GetCommon("対戦相手不在"), {this, &PetBattleMatchPanel::NoMatchCallBack});
+        return ShowMessage(LocalizationManager::GetCommon("対戦相手不在"),
+                           {this, &PetBattleMatchPanel::NoMatchCallBack});
     }
     PetBattleSession::ClearEnemyCache();
     PetBattleSession::CachedEnemyEntries = std::move(opponents);
@@ -81,10 +81,9 @@ void PetBattleMatchPanel::HideAllContents() {
 
 void PetBattleMatchPanel::NoMatchCallBack() {
     CurrentSlot().AddArenaCoin(kNoOpponentCoins);
-    Hero::Instance->mapStartNumber = kWaitRoomEntry;
     SaveData::Save();
     SelfClose();
-    Hub().GoToNextMap("WaitRoom");
+    ReturnToWaitRoom();
 }
 
 }  // namespace vask

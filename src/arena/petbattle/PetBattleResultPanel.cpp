@@ -1,10 +1,10 @@
 #include "arena/petbattle/PetBattleResultPanel.h"
 
 #include "arena/petbattle/PetBattleTeamContent.h"
+#include "arena/petbattle/WayBack.h"
 #include "base/math/Saturate.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
-#include "field/hero/Hero.h"
 #include "model/LocalizationManager.h"
 #include "model/petbattle/EntryCost.h"
 #include "model/petbattle/PetBattleDataFactory.h"
@@ -16,8 +16,6 @@
 
 namespace vask {
 namespace {
-
-constexpr int kEntryFromRing = 1;
 
 const std::optional<PetBattleMatchEntry>& Opponent() {
     return *PetBattleSession::SelectedEnemyEntry;
@@ -42,8 +40,7 @@ void PetBattleResultPanel::Show(const PetBattleResultData& data) {
 }
 
 void PetBattleResultPanel::PressCloseButton() {
-    Hero::Instance->mapStartNumber = kEntryFromRing;
-    Hub().GoToNextMap("WaitRoom");
+    ReturnToWaitRoom();
     Panel::SelfClose();
 }
 

@@ -1,5 +1,6 @@
 #include "arena/fight/ArenaResult.h"
 #include "arena/lobby/ArenaLobby.h"
+#include "model/save/Current.h"
 #include "playtest/gallery/Exhibit.h"
 #include "shell/Shell.h"
 
@@ -21,6 +22,11 @@ Status AwaitTheResult(Driver& driver) {
     return driver.WaitUntil("the result", [] { return Hub().arenaResult->isOpen(); });
 }
 
+Status FightInThePetRing(Driver& driver) {
+    CurrentHero().soubiPresets.front().setPetList = {0, 1, 2, 3, 4};
+    return BySteps("goto PetBattle\n wait 1\n tap opponent0/battleButton\n wait 3")(driver);
+}
+
 }  // namespace
 
 Exhibits ArenaExhibits() {
@@ -28,6 +34,7 @@ Exhibits ArenaExhibits() {
         {"arena-lobby", BackATeam},
         {"arena-fight", WatchTheFight},
         {"arena-result", AwaitTheResult},
+        {"pet-fight", FightInThePetRing},
     };
 }
 
