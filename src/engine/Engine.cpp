@@ -21,6 +21,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Heap.h"
 #include "engine/system/System.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/StringTables.h"
@@ -65,6 +66,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)}) {
+    KeepFreedMemory();
     RegisterEngineComponents(services_->registry);
     services_->input.closeRequested.Connect(this, &Engine::Quit);
     SpriteLibrary& sprites = services_->sprites;

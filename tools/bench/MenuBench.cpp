@@ -8,7 +8,13 @@
 #include "bench/Budget.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/ScrollView.h"
+#include "menus/book/ZukanPanel.h"
 #include "menus/equipment/SoubiPanel.h"
+#include "menus/materials/SozaiPanel.h"
+#include "menus/materials/SozaiSellPanel.h"
+#include "menus/materials/SozaiSoukoPanel.h"
+#include "menus/shops/BukiShopPanel.h"
 #include "model/save/SaveData.h"
 #include "playtest/Driver.h"
 #include "playtest/Login.h"
@@ -58,29 +64,55 @@ private:
     std::optional<Application> application_;
 };
 
-double OpenWeapons(FullSave& game) {
-    return game.SlowestFrame(kOpeningFrames, [](int frame) {
-        if (frame == 0) Hub().soubiPanel->PanelInit(0);
-    });
+/// Opens a screen and gives back its object.
+using Opener = SceneObject& (*)();
+
+template <auto kPanel, int... kArguments>
+SceneObject& Open() {
+    const auto& panel = Hub().*kPanel;
+    panel->PanelInit(kArguments...);
+    return panel->object();
 }
 
-void SlowestFrameOpeningWeapons(benchmark::State& state) {
-    SetBudget(state, kFrameBudget);
-    FullSave game;
-    for (auto _ : state) SetMeasured(state, OpenWeapons(game));
+/// The list that is on show under `object`.
+ScrollView* FindList(SceneObject& object) {
+    if (!object.isActive()) return nullptr;
+    if (ScrollView* list = object.Get<ScrollView>()) return list;
+    for (const auto& child : object.children()) {
+        if (ScrollView* list = FindList(*child)) return list;
+    }
+    return nullptr;
 }
-BENCHMARK(SlowestFrameOpeningWeapons)->Iterations(1);
 
-void SlowestFrameScrollingWeapons(benchmark::State& state) {
+void SlowestFrameOpening(benchmark::State& state, Opener open) {
     SetBudget(state, kFrameBudget);
     FullSave game;
-    OpenWeapons(game);
-    const auto scroll = [](int frame) {
-        Hub().soubiPanel->scrollRect->SetNormalizedPosition(1 - static_cast<float>(frame) / kScrollingFrames);
+    const auto openAtOnce = [&](int frame) {
+        if (frame == 0) open();
     };
+    for (auto _ : state) SetMeasured(state, game.SlowestFrame(kOpeningFrames, openAtOnce));
+}
+
+void SlowestFrameScrolling(benchmark::State& state, Opener open) {
+    SetBudget(state, kFrameBudget);
+    FullSave game;
+    ScrollView* list = FindList(open());
+    if (!list) Panic("the screen has no list");
+    game.SlowestFrame(kOpeningFrames, [](int) {});
+    const auto scroll = [&](int frame) { list->SetNormalizedPosition(1 - static_cast<float>(frame) / kScrollingFrames); };
     for (auto _ : state) SetMeasured(state, game.SlowestFrame(kScrollingFrames, scroll));
 }
-BENCHMARK(SlowestFrameScrollingWeapons)->Iterations(1);
+
+#define BENCHMARK_LIST(name, ...)                                                   \
+    BENCHMARK_CAPTURE(SlowestFrameOpening, name, Open<__VA_ARGS__>)->Iterations(1); \
+    BENCHMARK_CAPTURE(SlowestFrameScrolling, name, Open<__VA_ARGS__>)->Iterations(1)
+
+BENCHMARK_LIST(Weapons, &CommonCanvas::soubiPanel, 0);
+BENCHMARK_LIST(WeaponShop, &CommonCanvas::bukiShopPanel);
+BENCHMARK_LIST(MonsterBook, &CommonCanvas::zukanPanel);
+BENCHMARK_LIST(Materials, &CommonCanvas::sozaiPanel);
+BENCHMARK_LIST(MaterialSale, &CommonCanvas::sozaiSellPanel);
+BENCHMARK_LIST(Warehouse, &CommonCanvas::sozaiSoukoPanel);
 
 }  // namespace
 }  // namespace vask

@@ -24,7 +24,7 @@ void FillBars(Blitter& blitter, const PixelRect& all, const PixelRect& viewport)
 /// A window or a picture in memory, and the means to draw on it.
 struct Display::Output {
     Output(std::unique_ptr<Window> openWindow, SurfaceHandle picture, SDL_Renderer* renderer)
-        : window(std::move(openWindow)), offScreen(std::move(picture)), blitter(renderer) {}
+        : window(std::move(openWindow)), offScreen(std::move(picture)), blitter(renderer, offScreen.get()) {}
 
     std::unique_ptr<Window> window;
     SurfaceHandle offScreen;

@@ -41,9 +41,13 @@ GlyphMask MaskOf(const SDL_Surface& surface) {
 }  // namespace
 
 Result<FontFace> FontFace::Open(const std::string& file) {
+    Result<MappedFile> mapped = MappedFile::Open(file);
+    if (!mapped) return mapped.error();
     if (TTF_Init() != 0) return Fail("{}: {}", file, TTF_GetError());
     FontFace face;
-    face.font_.reset(TTF_OpenFont(file.c_str(), kMeasuringSize));
+    face.file_ = std::move(*mapped);
+    SDL_RWops* stream = SDL_RWFromConstMem(face.file_.data(), static_cast<int>(face.file_.size()));
+    face.font_.reset(TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize));
     if (!face.font_) {
         const Error error = Fail("{}: {}", file, TTF_GetError());
         TTF_Quit();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Result.h"
+#include "engine/system/MappedFile.h"
 #include "engine/text/GlyphMask.h"
 
 struct _TTF_Font;
@@ -29,6 +30,7 @@ private:
 
     void Resize(float pixelSize);
 
+    MappedFile file_;  ///< Seeking and reading for each glyph takes longer than drawing it.
     std::unique_ptr<_TTF_Font, Closer> font_;
     float pixelSize_ = 0;
 };

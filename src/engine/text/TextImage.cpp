@@ -53,6 +53,7 @@ TextImage MakeClearImage(const std::vector<Stroke>& strokes) {
 }
 
 Pixel Over(Pixel top, Pixel bottom) {
+    if (top.a == kFull || bottom.a == 0) return top;
     const int showing = bottom.a * (kFull - top.a) / kFull;
     if (showing == 0) return top;
     const int total = top.a + showing;

@@ -112,7 +112,9 @@ const FramePainter::Stamp& FramePainter::StampFor(const Look& look) {
 
     Bitmap bitmap(look.width, look.height);
     for (int y = 0; y < look.height; ++y) {
-        for (int x = 0; x < look.width; ++x) bitmap.at(x, y) = PixelAt(look, x + 0.5f, y + 0.5f);
+        for (int left = 0, right = look.width - 1; left <= right; ++left, --right) {
+            bitmap.at(left, y) = bitmap.at(right, y) = PixelAt(look, left + 0.5f, y + 0.5f);
+        }
     }
     Stamp& stamp = stamps_[look];
     stamp.across = BandsOf(look.width, [&](int x) { return bitmap.at(x, look.height / 2); });

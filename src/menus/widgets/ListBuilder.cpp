@@ -1,9 +1,21 @@
 #include "menus/widgets/ListBuilder.h"
 
+#include <algorithm>
+
 #include "shell/Shell.h"
 #include "shell/dialogs/LoadingPanel.h"
 
 namespace vask {
+namespace {
+
+/// The first rows are the ones in sight, whose pictures and texts cost far more than making a row does. So a list
+/// starts with none, in the frame that draws its window, and gathers speed.
+int RowsInFrame(ListBuilder::Pace pace, int frame) {
+    constexpr int kMostRows = 30;
+    return std::min({frame == 0 ? pace.firstFrame : pace.laterFrames, (frame * frame + 11) / 12, kMostRows});
+}
+
+}  // namespace
 
 void ListBuilder::Start(Component& screen, int rowCount, std::function<void(int)> makeRow,
                         std::function<void()> finish) {
@@ -19,15 +31,11 @@ void ListBuilder::Stop() {
 }
 
 Routine ListBuilder::Build(int rowCount, std::function<void(int)> makeRow, std::function<void()> finish) {
-    int frameEnd = pace_.firstFrame;
-    for (int row = 0; row < rowCount; ++row) {
-        if (row == frameEnd) {
-            frameEnd += pace_.laterFrames;
-            co_await NextFrame();
-        }
-        makeRow(row);
+    for (int frame = 0, row = 0; frame == 0 || row < rowCount; ++frame) {
+        const int frameEnd = std::min(rowCount, row + RowsInFrame(pace_, frame));
+        while (row < frameEnd) makeRow(row++);
+        co_await NextFrame();
     }
-    co_await NextFrame();
     if (finish) finish();
     CloseOverlay();
 }

@@ -10,7 +10,7 @@ namespace vask {
 /// starts it once it is shown, and stops it when it closes.
 class ListBuilder {
 public:
-    /// How many rows are made in a frame. The first has the screen's own opening to do as well.
+    /// The most rows that are made in a frame. The first has the screen's own opening to do as well.
     struct Pace {
         int firstFrame = 8;
         int laterFrames = 20;

@@ -39,7 +39,7 @@ TEST_F(ZukanPanelTest, ListsWhatIsKnownAndPutsLockedSpeciesFirst) {
     CurrentPet(late->SaveNumber).deathCount = 1;
     EXPECT_THAT(ListedSpecies(), Contains(late->SaveNumber));
 
-    ASSERT_TRUE(Play("tap book\n wait 0.2"));
+    ASSERT_TRUE(Play("tap book\n wait 0.6"));
     EXPECT_FALSE(Play("tap species2"));
     ASSERT_TRUE(Play("tap species1\n tap lock"));
     EXPECT_FALSE(SpeciesPage().petSelectBG->isShown());
@@ -60,7 +60,7 @@ TEST_F(ZukanPanelTest, ClosingDuringTheBuildTakesTheOverlayDown) {
 
 TEST_F(ZukanPanelTest, TheScholarSlotsAndSwapsPets) {
     ASSERT_TRUE(TalkTo(*driver, "scholar"));
-    ASSERT_TRUE(Play("wait 0.3"));
+    ASSERT_TRUE(Play("wait 0.6"));
     ASSERT_TRUE(Play("tap species0\n tap slot1\n back\n tap species1\n tap slot3\n tap slot3\n tap slot1"));
     EXPECT_EQ(headerPet(3).GetSaveNumber(), 0);
     ASSERT_TRUE(Play("tap seeds\n back\n back\n back"));
@@ -76,7 +76,7 @@ TEST_F(ZukanPanelTest, SeedsStopAtTheCapAndComeBackForACrystal) {
     CurrentSozai(SeedMaterial(0)).AddAmount(150);
     CurrentSozai(SeedMaterial(7)).AddAmount(3);
     SaveData::Instance()._freeCrystal = 1;
-    ASSERT_TRUE(Play("tap book\n wait 0.2\n tap species0\n tap seeds\n tap seed0/myButton"));
+    ASSERT_TRUE(Play("tap book\n wait 0.6\n tap species0\n tap seeds\n tap seed0/myButton"));
     ASSERT_TRUE(Play("tap bairituButton\n tap bairituButton\n tap seed0/myButton\n tap seed7/myButton"));
     EXPECT_FALSE(Play("tap seed0/myButton"));
     EXPECT_EQ(count(SeedMaterial(0)), 50);
@@ -86,7 +86,7 @@ TEST_F(ZukanPanelTest, SeedsStopAtTheCapAndComeBackForACrystal) {
     ASSERT_TRUE(LogIn());
     EXPECT_THAT(CurrentPet(0).seedRateList, ElementsAre(100, 0, 0, 0, 0, 0, 0, 3));
     EXPECT_EQ(CurrentSlot().kiroku.petKyokaCount, 103);
-    ASSERT_TRUE(Play("wait 2\n tap book\n wait 0.2\n tap species0\n tap seeds\n tap resetButton"));
+    ASSERT_TRUE(Play("wait 2\n tap book\n wait 0.6\n tap species0\n tap seeds\n tap resetButton"));
     EXPECT_EQ(count(SeedMaterial(0)), 150);
     EXPECT_FALSE(hasObtained(SeedMaterial(1)));
     EXPECT_EQ(SaveData::Instance().GetTotalCrystalAmount(), 0);

@@ -83,7 +83,7 @@ TEST_F(MaterialScreensTest, MovesStopAtBothCapsWhateverTheStep) {
 }
 
 TEST_F(MaterialScreensTest, LockedUsedUpAndKeyMaterialsAreNotForSale) {
-    ASSERT_TRUE(Play("tap materials\n tap materialRow\n tap rockToggle\n tap sozaiDiscPanel/effectToggle\n back"));
+    ASSERT_TRUE(Play("tap materials\n wait 0.3\n tap materialRow\n tap rockToggle\n tap sozaiDiscPanel/effectToggle\n back"));
     EXPECT_FALSE(CurrentSozai(kBead).isGetEffect);
     EXPECT_TRUE(Hub().sozaiPanel->object().Find("materialRow/rockImage")->isShown());
     EXPECT_THAT(SellableMaterials(), ElementsAre(1));
@@ -94,13 +94,13 @@ TEST_F(MaterialScreensTest, LockedUsedUpAndKeyMaterialsAreNotForSale) {
     EXPECT_THAT(ObtainedMaterials(0), ElementsAre(0, 1));
 
     // The tab is remembered, and a key item cannot be dropped.
-    ASSERT_TRUE(Play("tap keyTab\n back\n tap materials\n tap materialRow"));
+    ASSERT_TRUE(Play("tap keyTab\n back\n tap materials\n wait 0.3\n tap materialRow"));
     EXPECT_FALSE(Hub().sozaiDiscPanel->dropToggle->object().isShown());
 }
 
 TEST_F(MaterialScreensTest, TheDropButtonFollowsTheAmountUntilTheInventoryOpens) {
     CurrentSozai(kBead).DecAmount(24);
-    ASSERT_TRUE(Play("tap materials\n tap materialRow\n tap dropToggle\n back\n back\n tap dropButton"));
+    ASSERT_TRUE(Play("tap materials\n wait 0.3\n tap materialRow\n tap dropToggle\n back\n back\n tap dropButton"));
     EXPECT_EQ(count(kBead), 0);
     EXPECT_FALSE(Play("tap dropButton"));
     CurrentSozai(kBead).AddAmount(1);

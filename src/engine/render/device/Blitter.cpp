@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/device/SdlHandles.h"
+#include "engine/render/device/Wash.h"
 
 namespace vask {
 namespace {
@@ -18,7 +19,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Blitter::Blitter(SDL_Renderer* renderer) : renderer_(renderer), isSoftware_(IsSoftware(renderer)) {}
+Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen) : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {}
 
 Blitter::~Blitter() {
     copies_.Clear();
@@ -41,6 +42,10 @@ void Blitter::SetClip(const PixelRect& clip) {
 void Blitter::Fill(const PixelRect& area, Pixel color) {
     const PixelRect visible = area.Intersection(clip_);
     if (visible.isEmpty() || color.a == 0) return;
+    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr; surface && CanWash(*surface)) {
+        SDL_RenderFlush(renderer_);
+        return Wash(*surface, visible, color);
+    }
     const SDL_Rect rect = ToSdl(visible);
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -107,6 +112,11 @@ void Blitter::Submit(TextureData& texture, const Recipe& recipe, const PixelRect
 bool Blitter::IsOversize(const PixelRect& area) const {
     const PixelRect display = bounds();
     return int64_t{area.w} * area.h > int64_t{2} * display.w * display.h;
+}
+
+SDL_Surface* Blitter::FrameBuffer() const {
+    if (offScreen_ || !isSoftware_) return offScreen_;
+    return SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
 }
 
 Result<Bitmap> Blitter::ReadPixels() {

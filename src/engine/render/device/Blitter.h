@@ -8,6 +8,7 @@
 #include "engine/render/device/RepaintCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace vask {
 
@@ -17,8 +18,8 @@ struct DrawOptions;
 /// Draws in whole display pixels through an SDL renderer, by the quickest way that this renderer has.
 class Blitter : public Tracked {
 public:
-    /// Takes the renderer over.
-    explicit Blitter(SDL_Renderer* renderer);
+    /// Takes the renderer over. `offScreen` is what it draws on, unless that is a window.
+    explicit Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen = nullptr);
     ~Blitter();
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -37,8 +38,11 @@ private:
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);
     void Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options);
     bool IsOversize(const PixelRect& area) const;
+    /// Null when the pixels are on a graphics card.
+    SDL_Surface* FrameBuffer() const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* offScreen_;
     bool isSoftware_;
     PixelRect clip_;
     RepaintCache copies_;
