@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(ArenaFightTest, TheLastTeamStandingPaysItsOddsTwiceOverWithTheKeyItem) {
+TEST_F(ArenaFightTest, TheLastTeamStandingPaysDoubledOddsThatBuyInTheShop) {
     SetLevels({1, 5000, 1});
     Team(1).odds = 1200;
     CurrentSozai(Material::DoublePayout).isFirstGot = true;
@@ -67,6 +67,12 @@ TEST_F(ArenaFightTest, TheLastTeamStandingPaysItsOddsTwiceOverWithTheKeyItem) {
     ASSERT_TRUE(Play("tap backToCastle\n until Castle\n wait 1\n stick 0 -1 0.2"));
     EXPECT_TRUE(Hub().object().Find("headerPanel")->isShown());
     EXPECT_TRUE(Camera::Main()->VisibleArea().Contains({ObserveGame().hero->x, ObserveGame().hero->y}));
+
+    ASSERT_TRUE(TalkTo(*driver, "arenaClerk"));
+    const int ware = CurrentSlot().todayArenaShopList.at(0);
+    ASSERT_TRUE(Play(fmt::format("tap material{}/upButton\n tap arenaShop/buyButton", ware)));
+    EXPECT_EQ(count(Material{ware}), 1);
+    EXPECT_LT(CurrentSlot().arenaCoin(), 2400);
 }
 
 TEST_F(ArenaFightTest, LosingOnTimePaysNothingAndEndsTheStreak) {

@@ -12,6 +12,7 @@
 #include "field/shots/Bullet.h"
 #include "model/ResourcesMaster.h"
 #include "model/combat/CalcMaster.h"
+#include "model/combat/MoveTuning.h"
 #include "shell/Shell.h"
 #include "shell/hub/SpriteDB.h"
 
@@ -57,7 +58,7 @@ Vec2 Fighter::BodySize() const {
 }
 
 float Fighter::WalkingSpeed() const {
-    const float speed = CalcMaster::GetMoveSpeed(static_cast<float>(enemyCharacter->Mov)) / 2;
+    const float speed = MoveTuning::WalkSpeed(enemyCharacter->Mov);
     return speed == 0 ? kRootedSpeed : speed;
 }
 

@@ -10,7 +10,6 @@
 namespace vask {
 namespace {
 
-constexpr float kRootedSpeed = 3;   ///< Even a species that never walks has to reach its foe here.
 constexpr float kStopShare = 0.7f;  ///< Of its reach.
 
 }  // namespace
@@ -18,8 +17,7 @@ constexpr float kStopShare = 0.7f;  ///< Of its reach.
 void ArenaPetAI::Init(ArenaPetUnit& owner) {
     self = owner;
     const EnemyCharacter& species = *owner.enemyCharacter;
-    const float speed = MoveTuning::WalkSpeed(species.Mov);
-    currentMove = speed == 0 ? kRootedSpeed : speed;
+    currentMove = owner.WalkingSpeed();
     stopDist = kStopShare * MoveTuning::AttackRange(species, MoveTuning::BodyRadius(owner.BodySize()), currentMove);
 }
 
