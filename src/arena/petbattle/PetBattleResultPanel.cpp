@@ -46,7 +46,7 @@ void PetBattleResultPanel::PressCloseButton() {
 
 void PetBattleResultPanel::RefreshSummaryText(const PetBattleResultData& data) {
     const HeroSaveData& hero = CurrentHero();
-    const bool isWon = data.winTeam == PetBattleResultData::kPlayer;
+    const bool isWon = data.winTeam == PetFightRules::kPlayerTeam;
     const int gain = isWon && Opponent() ? CalcAddRank(hero.petBattleRank, Opponent()->rank) : 0;
     RecordBattle(gain);
 
@@ -58,12 +58,12 @@ void PetBattleResultPanel::RefreshSummaryText(const PetBattleResultData& data) {
 }
 
 void PetBattleResultPanel::RefreshResultText(const PetBattleResultData& data) {
-    if (!Opponent() || data.winTeam == PetBattleResultData::kNobody) {
+    if (!Opponent() || data.winTeam == PetFightRules::kNoTeam) {
         myTeamLabelText->SetText("");
         otherTeamLabelText->SetText("");
         return;
     }
-    const bool isWon = data.winTeam == PetBattleResultData::kPlayer;
+    const bool isWon = data.winTeam == PetFightRules::kPlayerTeam;
     myTeamLabelText->SetText(LocalizationManager::GetCommon(isWon ? "あなたの勝ち" : "あなたの負け"));
     otherTeamLabelText->SetText(
         LocalizationManager::GetCommon(isWon ? "あいての負け" : "あいての勝ち", EscapeTags(Opponent()->userName)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/petbattle/PetFightRules.h"
 #include "shell/panel/Panel.h"
 
 namespace vask {
@@ -9,11 +10,7 @@ class PetBattleTeamContent;
 
 /// How a pet battle ended.
 struct PetBattleResultData {
-    static constexpr int kPlayer = 0;
-    static constexpr int kOpponent = 1;
-    static constexpr int kNobody = -1;
-
-    int winTeam = kNobody;
+    int winTeam = PetFightRules::kNoTeam;
 };
 
 /// Ends a pet battle: pays its rank points, shows both teams and leads back to the waiting room.

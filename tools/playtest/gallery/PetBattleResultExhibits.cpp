@@ -26,8 +26,8 @@ Exhibit::Opener ShowResult(int winTeam) {
 Exhibits PetBattleResultExhibits() {
     return {
         {"pet-match", BySteps("goto PetBattle\n wait 2")},
-        {"pet-result-won", ShowResult(PetBattleResultData::kPlayer)},
-        {"pet-result-lost", ShowResult(PetBattleResultData::kOpponent)},
+        {"pet-result-won", ShowResult(PetFightRules::kPlayerTeam)},
+        {"pet-result-lost", ShowResult(PetFightRules::kOpponentTeam)},
     };
 }
 
