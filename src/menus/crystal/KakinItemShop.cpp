@@ -1,6 +1,7 @@
 #include "menus/crystal/KakinItemShop.h"
 
 #include "hud/HeaderPanel.h"
+#include "model/LocalizationManager.h"
 #include "model/save/SaveData.h"
 #include "model/shop/CrystalShopRules.h"
 #include "shell/Shell.h"
@@ -27,8 +28,8 @@ void KakinItemShop::ButtonEnableCheck() {
 void KakinItemShop::BuyItem(int buttonNum) {
     KakinItemShopContent& row = *kakinItemShopSets.at(buttonNum);
     const CrystalSale sale = BuyItemBundle(row.itemNumber, row.addAmount, row.needCrystal);
-    if (sale == CrystalSale::TooFewCrystals) return ShowNotice("クリスタルが足りません。");
-    if (sale == CrystalSale::NoRoom) return ShowNotice("所持最大量を超えるため、購入できません。");
+    if (sale == CrystalSale::TooFewCrystals) return ShowNotice(LocalizationManager::GetCommon("bundle.tooFewCrystals"));
+    if (sale == CrystalSale::NoRoom) return ShowNotice(LocalizationManager::GetCommon("bundle.noRoom"));
     row.TextUpdate();
     ButtonEnableCheck();
     SaveData::Save();

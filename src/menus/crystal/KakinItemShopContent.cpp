@@ -1,5 +1,6 @@
 #include "menus/crystal/KakinItemShopContent.h"
 
+#include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 
@@ -8,7 +9,8 @@ namespace vask {
 void KakinItemShopContent::ContentInit() {
     const UseItemData& item = ResourcesMaster::Get().useItemTable.All.at(itemNumber);
     itemImage->SetSprite(item.ItemSprite());
-    itemNameText->SetText(addAmount < 2 ? item.itemName() : item.itemName() + " x " + std::to_string(addAmount) + "個");
+    itemNameText->SetText(addAmount < 2 ? item.itemName()
+                                        : LocalizationManager::GetCommon("bundle.name", item.itemName(), addAmount));
     needCrystalText->SetText("x " + std::to_string(needCrystal));
     dispText->SetText(item.itemDisc());
     TextUpdate();
@@ -16,7 +18,7 @@ void KakinItemShopContent::ContentInit() {
 
 void KakinItemShopContent::TextUpdate() {
     const int held = CurrentSlot().useItemDataList[itemNumber].haveAmount;
-    haveAmountText->SetText("(" + std::to_string(held) + "個所持)");
+    haveAmountText->SetText(LocalizationManager::GetCommon("bundle.held", held));
 }
 
 }  // namespace vask

@@ -1,15 +1,18 @@
 #include "menus/equipment/SoubiStatusText.h"
 
+#include "engine/scene/SceneObject.h"
 #include "model/ResourcesMaster.h"
 
 namespace vask {
 
 void SoubiStatusText::ContentInit(std::string_view statusName, int amount) {
+    object().SetActive(amount != 0);
     bg->color = amount > 0 ? upColor : amount < 0 ? downColor : defaultColor;
     statusText->SetText(amount == 0 ? "" : fmt::format("{} {:+}", statusName, amount));
 }
 
 void SoubiStatusText::ContentInit_Kyoka(std::string_view statusName, int amount, int nextAmount) {
+    object().SetActive(amount > 0);
     bg->color = amount > 0 ? upColor : defaultColor;
     statusText->SetText(amount > 0 ? fmt::format("{} +{} → +{}", statusName, amount, nextAmount) : "");
 }

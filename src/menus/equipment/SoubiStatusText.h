@@ -8,7 +8,7 @@
 
 namespace vask {
 
-/// What a piece of equipment adds to one stat, on a ground that tells a gain from a loss.
+/// What a piece of equipment adds to one stat, on a ground that tells a gain from a loss. Hidden when it is nothing.
 class SoubiStatusText final : public Component {
 public:
     Ref<Frame> bg;

@@ -30,16 +30,18 @@ void MugenRankingPanel::RankingGetCallBack(ServerResult result) {
     if (!isOpen()) return;  // The back key works under the overlay.
     if (result == ServerResult::Success) return CreateRankingContent();
     SelfClose();
-    ShowNotice("not race ranking data.");
+    ShowNotice(LocalizationManager::GetCommon("endless.noRanking"));
 }
 
 void MugenRankingPanel::CreateRankingContent() {
     DeleteChild();
     int place = 0;
     for (const ServerRankingData& entry : *BackendMaster::Instance->rankingList) {
-        if (const Ref<MugenRankingContent> row = Instantiate(rankingContent, *contentParent)) row->ContentInit(place, entry);
+        if (const Ref<MugenRankingContent> row = Instantiate(rankingContent, *contentParent))
+            row->ContentInit(place, entry);
         ++place;
-        if (entry.uid == SaveData::Instance().userId) myRankText->SetText(LocalizationManager::GetCommon("順位の単位", place));
+        if (entry.uid == SaveData::Instance().userId)
+            myRankText->SetText(LocalizationManager::GetCommon("順位の単位", place));
     }
 }
 

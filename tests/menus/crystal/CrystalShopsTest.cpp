@@ -63,9 +63,9 @@ TEST_F(CrystalShopsTest, ABundleMustFitWhole) {
     item(1).haveAmount = 90;
     item(0).haveAmount = 91;
     ASSERT_TRUE(Play("tap toBundles\n tap bundle1/buy"));
-    ExpectRefusal("bundle0/buy", "所持最大量を超えるため、購入できません。");
+    ExpectRefusal("bundle0/buy", "That would be more than you can hold.");
     EXPECT_EQ(std::exchange(crystals(), 6), 95);
-    ExpectRefusal("bundle2/buy", "クリスタルが足りません。");
+    ExpectRefusal("bundle2/buy", "You do not have enough crystals.");
 
     LeaveAndRestart();
     EXPECT_EQ(item(1).haveAmount, 100);

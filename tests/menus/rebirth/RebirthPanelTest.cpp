@@ -1,3 +1,4 @@
+#include "engine/scene/Stage.h"
 #include "field/hero/Hero.h"
 #include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
@@ -37,6 +38,12 @@ protected:
         EXPECT_EQ(ResourcesMaster::GetMaxHeroLevel(), levelCap);
     }
 };
+
+TEST_F(RebirthPanelTest, WalkingToThePriestessBumpsIntoHer) {
+    ASSERT_TRUE(Play("walk priestess"));
+    EXPECT_TRUE(IsFrozen());
+    EXPECT_LT(Distance(Hero::Instance->object().position(), Stage::Get().scene().Find("priestess")->position()), 2.5f);
+}
 
 TEST_F(RebirthPanelTest, ThePriestessRefusesUntilTheCapAndThenRaisesIt) {
     ASSERT_TRUE(TalkTo(*driver, "priestess"));

@@ -13,6 +13,7 @@ namespace vask {
 namespace {
 
 constexpr float kTalkingDistance = 2.5f;
+constexpr float kArrivalSlack = 0.75f;
 constexpr int kMostBumpFrames = 120;
 constexpr int kMostTaps = 60;
 constexpr float kReadingSeconds = 0.3f;
@@ -56,10 +57,14 @@ Status ReadToTheEnd(Driver& driver) {
 }
 
 Status TalkTo(Driver& driver, std::string_view person) {
-    const SceneObject* body = Stage::Get().scene().Find(person);
+    const Ref<SceneObject> body = Stage::Get().scene().Find(person);
     if (!body) return Fail("\"{}\" has no \"{}\"", ActiveSceneName(), person);
     const Vec2 place = body->position();
     if (Status walked = WalkTo(driver, place, kTalkingDistance); !walked) return walked;
+    const SceneObject* hero = FindWithTag("Hero");
+    if (!body || !hero || Distance(hero->position(), place) > kTalkingDistance + kArrivalSlack) {
+        return Fail("the walk to \"{}\" was cut short", person);
+    }
 
     // The way round the walls stops short of a body, and only a bump starts a talk.
     int frames = 0;

@@ -17,6 +17,8 @@ constexpr float kCornerReach = 0.25f;
 constexpr float kBrakingDistance = 1;
 constexpr float kStuckSeconds = 1.5f;
 constexpr int kAttempts = 4;
+constexpr float kBumpingDistance = 2.5f;
+constexpr float kBumpingSeconds = 2;
 
 /// The shape with which the hero meets walls.
 const Collider* HeroFeet(const SceneObject& hero) {
@@ -56,6 +58,17 @@ private:
     float secondsWithoutGain_ = 0;
 };
 
+/// Pushes straight at a body, where the way round the walls stops short of it.
+Status BumpInto(Driver& driver, Vec2 place) {
+    const Ref<SceneObject> hero = *FindWithTag("Hero");
+    float seconds = 0;
+    return driver.Steer([&]() -> std::optional<Vec2> {
+        seconds += UnscaledDeltaTime();
+        if (!hero || IsFrozen() || seconds > kBumpingSeconds) return {};
+        return (place - hero->position()).Normalized();
+    });
+}
+
 }  // namespace
 
 std::optional<std::vector<Vec2>> FindHeroPath(Vec2 goal, float reach) {
@@ -76,7 +89,8 @@ Status WalkTo(Driver& driver, Vec2 goal, float reach, const std::function<bool()
         if (!path) return Fail("there is no way to ({}, {}) in \"{}\"", goal.x, goal.y, ActiveSceneName());
 
         Pilot pilot(*FindWithTag("Hero"), std::move(*path));
-        const Status steered = driver.Steer([&] { return shouldStop && shouldStop() ? std::nullopt : pilot.NextTilt(); });
+        const Status steered =
+            driver.Steer([&] { return shouldStop && shouldStop() ? std::nullopt : pilot.NextTilt(); });
         if (!steered || !pilot.isStuck()) return steered;
     }
     return Fail("the hero is stuck on the way to ({}, {}) in \"{}\"", goal.x, goal.y, ActiveSceneName());
@@ -84,7 +98,13 @@ Status WalkTo(Driver& driver, Vec2 goal, float reach, const std::function<bool()
 
 Status WalkTo(Driver& driver, std::string_view objectName) {
     const SceneObject* goal = Stage::Get().scene().Find(objectName);
-    return goal ? WalkTo(driver, goal->position()) : Fail("\"{}\" has no \"{}\"", ActiveSceneName(), objectName);
+    if (!goal) return Fail("\"{}\" has no \"{}\"", ActiveSceneName(), objectName);
+    const Vec2 place = goal->position();
+    if (FindHeroPath(place)) return WalkTo(driver, place);
+
+    const Ref<SceneObject> scene = Stage::Get().scene();
+    const Status neared = WalkTo(driver, place, kBumpingDistance);
+    return neared && scene && !IsFrozen() ? BumpInto(driver, place) : neared;
 }
 
 }  // namespace vask

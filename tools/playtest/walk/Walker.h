@@ -17,7 +17,7 @@ class Driver;
 /// So does `shouldStop`, which is asked before each frame.
 Status WalkTo(Driver& driver, Vec2 goal, float reach = 0.5f, const std::function<bool()>& shouldStop = {});
 
-/// The same, to the map's object of that name, such as an exit.
+/// The same, to the map's object of that name, such as an exit. A person or a solid thing is bumped into.
 Status WalkTo(Driver& driver, std::string_view objectName);
 
 /// The way that the hero would take; nothing when there is none.
