@@ -38,5 +38,20 @@ TEST_F(AuditTest, ListsEachKindOfFaultInTheTables) {
     }
 }
 
+TEST_F(AuditTest, FindsTheKeysThatCodeAsksForAndTheTablesLack) {
+    Findings findings;
+    AuditKeysIn(findings, "Shop.cpp", R"code(
+constexpr char kGreeting[] = "named";
+void Tell(std::string_view key) { Show(Texts::GetKakin(key)); }
+void Open() {
+    Show(Texts::GetCommon("steps.spent", "an argument"), Texts::GetTitle(Has(a, b) ? "either" : "or"));
+    Show(Texts::GetCommon(kGreeting));
+    Tell("passed");
+})code");
+    EXPECT_THAT(findings.faults(),
+                testing::UnorderedElementsAre(HasSubstr("title/either"), HasSubstr("title/or"),
+                                              HasSubstr("common/named"), HasSubstr("kakin/passed")));
+}
+
 }  // namespace
 }  // namespace vask

@@ -12,11 +12,11 @@
 #include "model/utility/TimeFormatter.h"
 #include "world/endless/MugenManager.h"
 #include "world/travel/Travel.h"
+#include "model/Destinations.h"
 
 namespace vask {
 namespace {
 
-constexpr Destination kCaveMouth{"Island", 1};
 
 /// The scene's name as its file spells it; empty when there is none.
 std::string FindScene(std::string_view wanted) {

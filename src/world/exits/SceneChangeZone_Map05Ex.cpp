@@ -4,6 +4,7 @@
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "world/travel/Travel.h"
+#include "model/Destinations.h"
 
 namespace vask {
 
@@ -11,7 +12,7 @@ void SceneChangeZone_Map05Ex::OnHeroEnter() {
     constexpr int kRebirthsToExceed = 100;
 
     const int rebirths = CurrentSlot().GetSengiCount();
-    if (rebirths > kRebirthsToExceed) return TravelTo({"Map05_2EX"});
+    if (rebirths > kRebirthsToExceed) return TravelTo(kManorAttic);
     ShowMessage(LocalizationManager::GetCommon("Map05Ex入場不可", rebirths));
 }
 

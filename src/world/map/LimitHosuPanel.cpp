@@ -6,13 +6,13 @@
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "world/travel/Travel.h"
+#include "model/Destinations.h"
 
 namespace vask {
 namespace {
 
 constexpr int kWarningSteps = 30;
 constexpr Color kWarningColor{1, 0, 0, 1};
-constexpr Destination kWayBack{"Map08_2", 3};
 
 /// With the whole millions, since the rest starts again from 0 at each of them.
 double DistanceEverWalked() {
@@ -42,7 +42,7 @@ void LimitHosuPanel::OnUpdate() {
     if (left < kWarningSteps) limitText->color = kWarningColor;
     if (left >= 0) return;
     isFin = true;
-    ShowMessage(LocalizationManager::GetCommon("steps.spent"), {this, [] { TravelTo(kWayBack); }});
+    ShowMessage(LocalizationManager::GetCommon("steps.spent"), {this, [] { TravelTo(kWayBackFromWalk); }});
 }
 
 void LimitHosuPanel::ShowStepsLeft(int steps) {

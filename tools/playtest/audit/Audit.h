@@ -14,6 +14,11 @@ void AuditTables(Findings& findings);
 /// Every string table, in both languages.
 void AuditTexts(Findings& findings);
 
+/// Every key that the game's source asks a string table for; the same for one file's code, and for one key.
+void AuditKeys(Findings& findings);
+void AuditKeysIn(Findings& findings, std::string_view file, std::string_view code);
+void AuditKey(Findings& findings, std::string_view where, std::string_view table, std::string_view key);
+
 /// A clip for every sound number that the game plays.
 void AuditSounds(Findings& findings);
 

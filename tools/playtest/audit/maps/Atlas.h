@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace vask {
+
+class Findings;
+
+/// The game's maps by name. They lie dormant, so each still has all that any save could meet in it.
+using Atlas = std::map<std::string, std::unique_ptr<SceneObject>, std::less<>>;
+
+/// A map that cannot be built is a finding, and is left out.
+Atlas BuildAtlas(Findings& findings);
+
+/// No entry is in a wall or an exit, and all that the map holds can be walked to from the first.
+void AuditWalks(Findings& findings, const SceneObject& map);
+
+/// Every way out leads to an entry, and every map lies on a way from the prologue and on one back home.
+void AuditRoutes(Findings& findings, const Atlas& atlas);
+
+/// Something gives each released thing, and nothing gives an unreleased one.
+void AuditSources(Findings& findings, const Atlas& atlas);
+
+}  // namespace vask
