@@ -13,10 +13,13 @@ class Findings;
 /// The game's maps by name. They lie dormant, so each still has all that any save could meet in it.
 using Atlas = std::map<std::string, std::unique_ptr<SceneObject>, std::less<>>;
 
+/// Entries 0 and 1 are the two ends of the road through a map. A later one may open on a nook of its own.
+inline constexpr int kFirstSideEntry = 2;
+
 /// A map that cannot be built is a finding, and is left out.
 Atlas BuildAtlas(Findings& findings);
 
-/// No entry is in a wall or an exit, and all that the map holds can be walked to from the first.
+/// No entry is in a wall or an exit, and all that the map holds can be walked to from one.
 void AuditWalks(Findings& findings, const SceneObject& map);
 
 /// Every way out leads to an entry, and every map lies on a way from the prologue and on one back home.

@@ -60,6 +60,7 @@ public:
         for (const auto& [name, map] : atlas_) {
             if (!reached.contains(name)) findings_.Add(name, "it cannot be reached");
             if (!left.contains(name)) findings_.Add(name, "it cannot be left for home");
+            CheckSideEntries(*map);
         }
         for (const MapNameData& row : ResourcesMaster::Get().mapNameTable.All) {
             if (!atlas_.contains(row.ID)) findings_.Add(row.ID, "the map table names it, but there is no such map");
@@ -67,6 +68,15 @@ public:
     }
 
 private:
+    /// The walks take it on trust that these are used.
+    void CheckSideEntries(const SceneObject& map) {
+        for (const StartPointParent* starts : map.GetAllBelow<StartPointParent>()) {
+            for (int entry = kFirstSideEntry; entry < std::ssize(starts->startPointList); ++entry) {
+                if (!arrivals_.contains({map.name, entry})) findings_.Add(map.name, "nothing leads to entry {}", entry);
+            }
+        }
+    }
+
     void LinkDirectedExits(const SceneObject& map) {
         for (const auto* exit : map.GetAllBelow<DirectedExit>()) Link(map.name, {exit->nextSceneName, exit->startPosNumber});
         for (const auto* trap : map.GetAllBelow<MapMoveTrap>()) Link(map.name, {trap->nextMapName, trap->startNum});
@@ -107,12 +117,14 @@ private:
             if (to.entry >= 0 && to.entry < std::ssize(starts->startPointList)) continue;
             findings_.Add(from, "a way leads to entry {} of {}, which it lacks", to.entry, to.scene);
         }
+        arrivals_.emplace(to.scene, to.entry);
         forward_.emplace(from, to.scene);
         backward_.emplace(to.scene, from);
     }
 
     Findings& findings_;
     const Atlas& atlas_;
+    std::set<std::pair<std::string, int>> arrivals_;
     Links forward_;
     Links backward_;
 };

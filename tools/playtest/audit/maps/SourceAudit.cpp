@@ -3,7 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/TreeExpansion.h"
-#include "field/enemy/EnemyCreater.h"
+#include "field/enemy/BossEnemyCreater.h"
 #include "menus/crystal/BuffBuyContent.h"
 #include "menus/crystal/KakinItemShopContent.h"
 #include "menus/crystal/KakinSozaiContent.h"
@@ -82,6 +82,7 @@ private:
             for (const int species : area->enemyNumberList) Add(Pet, species);
             Add(Pet, area->rareEnemyNumber);
         }
+        for (const auto* lair : map.GetAllBelow<BossEnemyCreater>()) Add(Pet, lair->bossEnemyNumber);
         for (const auto* guard : map.GetAllBelow<MugenEndKoteiUpdater>()) Add(Pet, guard->enemyNum);
         for (const auto* cell : map.GetAllBelow<UraLevelUpdater>()) {
             for (const int species : cell->selectMonsters) Add(Pet, species);
@@ -117,8 +118,8 @@ private:
 
     /// Their wares are rows of their layouts.
     void AddCrystalShops() {
-        for (const std::string& file : Assets::Get().List("layouts/menus/crystal")) {
-            if (!file.ends_with("Shop.json")) continue;
+        for (const char* name : {"Bundle", "Item", "KeyItem", "Material"}) {
+            const std::string file = fmt::format("layouts/menus/crystal/{}Shop.json", name);
             giver_ = file;
             Result<Json> tree = Assets::Get().ReadJson(file);
             if (tree) tree = ExpandTree(*tree, file);

@@ -70,12 +70,7 @@ public:
 
     void Run() {
         LayObstacles();
-        plan_.FloodFrom(entries_.front());
-        FollowWarps();
-
-        for (size_t entry = 0; entry < entries_.size(); ++entry) {
-            if (!plan_.Reaches(entries_[entry])) findings_.Add(map_.name, "no way to entry {}", entry);
-        }
+        WalkFromEntries();
         CheckContacts<MapExit>("exit");
         CheckContacts<NPC>("person");
         CheckContacts<ContactGimmick>("gimmick");
@@ -124,11 +119,29 @@ private:
         return warps;
     }
 
-    void FollowWarps() {
+    void WalkFromEntries() {
+        const FloorPlan untrodden = plan_;
+        Walk(plan_, entries_.front());
+        for (size_t entry = 1; entry < entries_.size(); ++entry) {
+            if (plan_.Reaches(entries_[entry])) continue;
+            if (entry < kFirstSideEntry) findings_.Add(map_.name, "no way to entry {}", entry);
+
+            FloorPlan nook = untrodden;
+            Walk(nook, entries_[entry]);
+            const auto isReached = [&nook](const MapExit* exit) { return nook.Reaches(ContactOf(exit->object())); };
+            if (std::ranges::none_of(map_.GetAllBelow<MapExit>(), isReached)) {
+                findings_.Add(map_.name, "no way out from entry {}", entry);
+            }
+            Walk(plan_, entries_[entry]);
+        }
+    }
+
+    void Walk(FloorPlan& plan, Vec2 start) const {
+        plan.FloodFrom(start);
         auto warps = Warps();
-        const auto isReached = [this](const auto& warp) { return plan_.Reaches(warp.first); };
+        const auto isReached = [&plan](const auto& warp) { return plan.Reaches(warp.first); };
         for (auto next = warps.begin(); (next = std::ranges::find_if(warps, isReached)) != warps.end();) {
-            plan_.FloodFrom(next->second);
+            plan.FloodFrom(next->second);
             warps.erase(next);
         }
     }
