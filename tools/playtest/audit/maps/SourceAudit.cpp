@@ -96,6 +96,9 @@ private:
     }
 
     void AddDrops() {
+        for (const Material rare : {Material::RareDrop1, Material::RareDrop2, Material::RareDrop3, Material::RareDrop4}) {
+            Add(Sozai, MaterialNumber(rare));
+        }
         for (const auto& [number, giver] : given_[Pet]) {
             const EnemyCharacter* species = tables_.enemyTable.Find(number);
             if (!species) continue;
