@@ -5,9 +5,9 @@
 #include "model/save/FirstInit.h"
 #include "model/save/SaveData.h"
 #include "model/save/SaveUpgrade.h"
+#include "online/BackendMaster.h"
 #include "playtest/Login.h"
 #include "playtest/Script.h"
-#include "online/BackendMaster.h"
 
 namespace vask {
 namespace {
@@ -42,6 +42,7 @@ testing::AssertionResult GameTest::RestartWithSave(const std::function<void(Save
     save.slotInPlay().isLogin = true;
     save.slotInPlay().isPrologueFinished = true;
     save.slotInPlay().heroSaveData.attributeNum = 0;
+    save.slotInPlay().rankMessageList = {"Map01_10"};  // The meadow's first lesson.
     UpgradeSave(save, BackendMaster::VERSION_CODE, ResourcesMaster::GetMaxHeroLevel());
     if (edit) edit(save);
     const Status written = SavePersistence::Get().SaveImmediate();

@@ -68,6 +68,9 @@ void HeroDeadPanel::ShowPrices() {
     crystalAmountText->SetText(InBrackets(crystals));
     revialButton->object().SetActive(items > 0);
     crystalRevialButton->object().SetActive(items <= 0 && crystals >= kRevivalCrystals);
+
+    const bool canPay = items > 0 || crystals >= kRevivalCrystals;
+    comeBackBox->SetActive(canPay && Hero::Instance->dicGoldAmount > 0);
 }
 
 void HeroDeadPanel::Revive() {

@@ -15,6 +15,7 @@ public:
     static inline Global<bool> isUsed266{false};
 
     Ref<SceneObject> revivalSet;
+    Ref<SceneObject> comeBackBox;  ///< Shown when a revival can be paid for and would bring gold back.
     Ref<Button> revialButton;
     Ref<Button> crystalRevialButton;
     Ref<Image> revialItemImage;
@@ -23,8 +24,8 @@ public:
     Ref<Label> haveAmountText;
     Ref<Label> crystalAmountText;
 
-    FIELDS(revivalSet, revialButton, crystalRevialButton, revialItemImage, valueText, comeBackText, haveAmountText,
-           crystalAmountText)
+    FIELDS(revivalSet, comeBackBox, revialButton, crystalRevialButton, revialItemImage, valueText, comeBackText,
+           haveAmountText, crystalAmountText)
     OPERATIONS(Revival, CrystalRevival, DeathBackHome)
 
     void PanelInit();
