@@ -1,9 +1,9 @@
 #include "base/math/Random.h"
+#include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
 #include "field/enemy/Enemy.h"
 #include "field/enemy/EnemyCreater.h"
 #include "field/hero/Hero.h"
-#include "engine/content/Template.h"
 #include "model/ResourcesMaster.h"
 #include "model/dungeon/EndDungeon.h"
 #include "model/save/Current.h"
@@ -25,9 +25,8 @@ constexpr int kRimeWolf = 104;
 class DepthsTest : public GameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(RestartWithSave([](SaveData& save) {
-            std::ranges::fill(save.saveSlots[0].heroSaveData.statusPointList, 2'000'000'000);
-        }));
+        ASSERT_TRUE(RestartWithSave(
+            [](SaveData& save) { std::ranges::fill(save.saveSlots[0].heroSaveData.statusPointList, 2'000'000'000); }));
         ASSERT_TRUE(LogIn());
     }
 
@@ -85,6 +84,25 @@ TEST_F(DepthsTest, TheShortCutTakesItsKeysAndTheVaultLeadsOnToAMilestone) {
     ASSERT_TRUE(Play("goto MugenEndTreasure\nwait 1\nwalk stairs\nuntil MugenEnd100000\nwait 0.1"));
     EXPECT_EQ(CurrentSlot().mugenMaxLevel, 300'000);
     EXPECT_EQ(Area("giant").enemyLevel, 30'009'900);
+}
+
+TEST_F(DepthsTest, EveryMilestoneIsReachedByTheStairsAndCanBeLeft) {
+    for (const int64_t milestone : {10'000, 100'000, 1'000'000}) {
+        SCOPED_TRACE(milestone);
+        Floor() = milestone - 1;
+        ASSERT_TRUE(Play("goto MugenEndTreasure\nwait 1\nwalk stairs\nuntil MugenEnd" + std::to_string(milestone)));
+        ASSERT_TRUE(Play("wait 0.4\nwalk leave\nwait 0.6\ntap yes\nuntil MugenEndEntrance\nwait 1"));
+        EXPECT_EQ(CurrentSlot().mugenMaxLevel, milestone);
+    }
+}
+
+TEST_F(DepthsTest, ThePrisonIsEnteredFromTheCastleAndLeadsBackThere) {
+    CurrentSozai(Material::DarkCoin).haveAmount = 3;
+    ASSERT_TRUE(Play("goto Castle\nwait 1"));
+    Hero::Instance->WarpTo(Place("fromPrison").position());
+    ASSERT_TRUE(Play("walk toPrison\nwait 1\ntap yes\nuntil Prison\nwait 1"));
+    ASSERT_TRUE(Play("walk leave\nwait 0.6\ntap yes\nuntil Castle\nwait 0.1"));
+    EXPECT_EQ(Hero::Instance->object().position(), Place("fromPrison").position());
 }
 
 TEST_F(DepthsTest, ThePrisonTakesItsCoinsAndGrowsHarder) {
