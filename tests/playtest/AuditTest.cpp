@@ -28,13 +28,13 @@ TEST_F(AuditTest, ListsEachKindOfFaultInTheTables) {
     tables.magicTable.All[0].Disc_en = "";
     tables.useItemTable.All[0].Name = "\U0001F600";
 
-    const Status audited = RunAudit();
-    ASSERT_FALSE(audited);
+    Findings findings;
+    AuditTables(findings);
     for (const char* fault :
          {"species 0: its SaveNumber is 7", "species 1: material 9999 is not released", "species 2: [Accessory][Warn]",
           "species 3: material 2 is not released", "equipment 1: no sprite SoubiImage/nothing",
           "magic 0 description: no English text", "item 0 name: no font has"}) {
-        EXPECT_THAT(audited.error().message, HasSubstr(fault));
+        EXPECT_THAT(findings.faults(), testing::Contains(HasSubstr(fault)));
     }
 }
 
