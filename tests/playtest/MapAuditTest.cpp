@@ -55,14 +55,14 @@ protected:
         exit.startPosNumber = entry;
     }
 
-    template <class Subject>
-    static std::string Faults(void (*audit)(Findings&, const Subject&), const Subject& subject) {
+    static std::string Faults(auto audit, const auto&... subjects) {
         Findings findings;
-        audit(findings, subject);
+        audit(findings, subjects...);
         return Join(findings.faults(), "\n");
     }
 
     Atlas atlas;
+    Arrivals arrivals;
 };
 
 TEST_F(MapAuditTest, AWallCutsThingsOffUnlessItGivesWayOrAWarpCrossesIt) {
@@ -70,20 +70,20 @@ TEST_F(MapAuditTest, AWallCutsThingsOffUnlessItGivesWayOrAWarpCrossesIt) {
     AddPoint(map, "box", {10, 30}).Add<TreasureBox>();
     AddBox(map, "hermit", {20, 30}).Add<NPC_Normal>();
     AddExit(map, {30, 30}, "Home");
-    EXPECT_EQ(Faults(AuditWalks, map), "");
+    EXPECT_EQ(Faults(AuditWalks, map, arrivals), "");
 
     SceneObject& wall = AddBox(map, "wall", {20, 20}, {40, 1});
     for (const char* fault : {"no way to the chest \"box\"", "the person \"hermit\"", "the exit \"gate\""}) {
-        EXPECT_THAT(Faults(AuditWalks, map), HasSubstr(fault));
+        EXPECT_THAT(Faults(AuditWalks, map, arrivals), HasSubstr(fault));
     }
 
     WarpZone& pad = AddPoint(map, "near", {30, 10}).Add<WarpZone>();
     pad.warpZone = AddPoint(map, "far", {20, 36}).Add<WarpZone>();
-    EXPECT_EQ(Faults(AuditWalks, map), "");
+    EXPECT_EQ(Faults(AuditWalks, map, arrivals), "");
 
     pad.warpZone = {};
     wall.Add<RankStopObject>();
-    EXPECT_EQ(Faults(AuditWalks, map), "");
+    EXPECT_EQ(Faults(AuditWalks, map, arrivals), "");
 }
 
 TEST_F(MapAuditTest, FindsEntriesInWallsAndExits) {
@@ -92,8 +92,20 @@ TEST_F(MapAuditTest, FindsEntriesInWallsAndExits) {
     AddExit(map, {30, 30}, "Home");
     AddEntry(map, {10, 30});
     AddEntry(map, {30, 28.5f});
-    EXPECT_THAT(Faults(AuditWalks, map), HasSubstr("entry 1 is inside a wall"));
-    EXPECT_THAT(Faults(AuditWalks, map), HasSubstr("entry 2 is inside an exit"));
+    EXPECT_THAT(Faults(AuditWalks, map, arrivals), HasSubstr("entry 1 is inside a wall"));
+    EXPECT_THAT(Faults(AuditWalks, map, arrivals), HasSubstr("entry 2 is inside an exit"));
+}
+
+TEST_F(MapAuditTest, ANookNeedsAWayInAndAWayOut) {
+    SceneObject& map = AddMap("Field");
+    AddBox(map, "wall", {20, 20}, {40, 1});
+    AddEntry(map, {30, 10});
+    AddEntry(map, {20, 30});
+    EXPECT_EQ(Faults(AuditWalks, map, arrivals), "Field: no way to entry 2\nField: no way out from entry 2");
+
+    arrivals.emplace("Field", 2);
+    AddExit(map, {30, 30}, "Home");
+    EXPECT_EQ(Faults(AuditWalks, map, arrivals), "");
 }
 
 TEST_F(MapAuditTest, FindsMapsThatCannotBeReachedOrLeft) {

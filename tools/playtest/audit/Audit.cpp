@@ -17,12 +17,12 @@ void AuditQuestions(Findings& findings, const SceneObject& map) {
 
 void AuditMaps(Findings& findings) {
     const Atlas atlas = BuildAtlas(findings);
+    const Arrivals arrivals = AuditRoutes(findings, atlas);
     for (const auto& [name, map] : atlas) {
-        AuditWalks(findings, *map);
+        AuditWalks(findings, *map, arrivals);
         AuditQuestions<SceneChangeZone_Kakunin>(findings, *map);
         AuditQuestions<SceneChangeZone_Map05>(findings, *map);
     }
-    AuditRoutes(findings, atlas);
     AuditSources(findings, atlas);
 }
 

@@ -19,12 +19,15 @@ constexpr std::pair<std::string_view, std::string_view> kAskers[] = {
     {"GetKakin(", "kakin"},      {"GetKiroku(", "kiroku"},         {"GetTextString(", "textString"},
     {"Localize(", "textString"}, {"Text(\"common\",", "common"}};
 
+/// The same for what is handed a key of the common table, and asks for it later.
+constexpr std::string_view kKeyKeepers[] = {"Booster(", "PetWarp(", "DrinkPotion(", "Refuse(", "TooDearKey() const override {"};
+
 bool IsInName(char letter) {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
 }
 
-/// What follows each whole-word occurrence of `start`, to the end of that argument or statement.
-std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::string_view start) {
+/// What follows each whole-word occurrence of `start`, to the closing bracket or one of `ends`.
+std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::string_view start, std::string_view ends = ",;") {
     std::vector<std::string_view> found;
     for (size_t at = code.find(start); at != kNowhere; at = code.find(start, at + 1)) {
         if (at > 0 && IsInName(code[at - 1])) continue;
@@ -34,7 +37,7 @@ std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::strin
             if (code[end] == '"') end = std::min(code.find('"', end + 1), code.size() - 1);
             if (code[end] == '(' || code[end] == '{') ++depth;
             if (code[end] == ')' || code[end] == '}') --depth;
-            if (depth < 0 || (depth == 0 && (code[end] == ',' || code[end] == ';'))) break;
+            if (depth < 0 || (depth == 0 && ends.find(code[end]) != kNowhere)) break;
         }
         found.push_back(code.substr(first, end - first));
     }
@@ -73,7 +76,7 @@ struct KeySearch {
         const std::string name(argument.begin(), std::ranges::find_if_not(argument, IsInName));
         if (name.empty()) return;
         for (const char* definition : {" =", "[] =", "{"}) {
-            for (const std::string_view value : ExpressionsAfter(code, name + definition)) AddLiterals(value);
+            for (const std::string_view value : ExpressionsAfter(code, name + definition, ";")) AddLiterals(value);
         }
         if (const std::string_view helper = FunctionAround(code, argument.data()); name == "key" && !helper.empty()) {
             for (const std::string_view passed : ExpressionsAfter(code, helper)) AddLiterals(passed);
@@ -89,6 +92,11 @@ void AuditKeysIn(Findings& findings, std::string_view file, std::string_view cod
         for (const std::string_view argument : ExpressionsAfter(code, call)) search.AddArgument(argument);
         for (const std::string_view key : search.keys) AuditKey(findings, file, table, key);
     }
+    KeySearch kept{code};
+    for (const std::string_view keeper : kKeyKeepers) {
+        for (const std::string_view arguments : ExpressionsAfter(code, keeper, ";")) kept.AddLiterals(arguments);
+    }
+    for (const std::string_view key : kept.keys) AuditKey(findings, file, "common", key);
 }
 
 void AuditKey(Findings& findings, std::string_view where, std::string_view table, std::string_view key) {
@@ -98,7 +106,7 @@ void AuditKey(Findings& findings, std::string_view where, std::string_view table
 void AuditKeys(Findings& findings) {
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VASKHOLM_SOURCES, error)) {
-        if (entry.path().extension() != ".cpp") continue;
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         const Result<std::string> code = SystemDisk().Read(entry.path().string());
         if (!code) return findings.Add("sources", "{}", code.error().message);
         AuditKeysIn(findings, entry.path().filename().string(), *code);

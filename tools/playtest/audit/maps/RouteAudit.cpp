@@ -48,7 +48,7 @@ class RouteAudit {
 public:
     RouteAudit(Findings& findings, const Atlas& atlas) : findings_(findings), atlas_(atlas) {}
 
-    void Run() {
+    Arrivals Run() {
         for (const auto& [from, to] : kUnwalkedRoutes) Link(std::string(from), {to});
         for (const auto& [name, map] : atlas_) {
             LinkDirectedExits(*map);
@@ -60,23 +60,14 @@ public:
         for (const auto& [name, map] : atlas_) {
             if (!reached.contains(name)) findings_.Add(name, "it cannot be reached");
             if (!left.contains(name)) findings_.Add(name, "it cannot be left for home");
-            CheckSideEntries(*map);
         }
         for (const MapNameData& row : ResourcesMaster::Get().mapNameTable.All) {
             if (!atlas_.contains(row.ID)) findings_.Add(row.ID, "the map table names it, but there is no such map");
         }
+        return arrivals_;
     }
 
 private:
-    /// The walks take it on trust that these are used.
-    void CheckSideEntries(const SceneObject& map) {
-        for (const StartPointParent* starts : map.GetAllBelow<StartPointParent>()) {
-            for (int entry = kFirstSideEntry; entry < std::ssize(starts->startPointList); ++entry) {
-                if (!arrivals_.contains({map.name, entry})) findings_.Add(map.name, "nothing leads to entry {}", entry);
-            }
-        }
-    }
-
     void LinkDirectedExits(const SceneObject& map) {
         for (const auto* exit : map.GetAllBelow<DirectedExit>()) Link(map.name, {exit->nextSceneName, exit->startPosNumber});
         for (const auto* trap : map.GetAllBelow<MapMoveTrap>()) Link(map.name, {trap->nextMapName, trap->startNum});
@@ -124,15 +115,15 @@ private:
 
     Findings& findings_;
     const Atlas& atlas_;
-    std::set<std::pair<std::string, int>> arrivals_;
+    Arrivals arrivals_;
     Links forward_;
     Links backward_;
 };
 
 }  // namespace
 
-void AuditRoutes(Findings& findings, const Atlas& atlas) {
-    RouteAudit(findings, atlas).Run();
+Arrivals AuditRoutes(Findings& findings, const Atlas& atlas) {
+    return RouteAudit(findings, atlas).Run();
 }
 
 }  // namespace vask

@@ -27,6 +27,8 @@ namespace {
 
 constexpr Vec2 kHeroFeet{0, 0.2f};
 constexpr float kSpawnAreaReach = 1.5f;
+/// Entries 0 and 1 are the two ends of the road through a map. A later one may be the door of a nook of its own.
+constexpr size_t kFirstSideEntry = 2;
 
 /// Tells the walls that are there for good from those that the story, a pet or a fight takes away.
 class Barriers {
@@ -68,9 +70,9 @@ public:
         for (const Ref<SceneObject>& entry : starts.startPointList) entries_.push_back(entry->position() + kHeroFeet);
     }
 
-    void Run() {
+    void Run(const Arrivals& arrivals) {
         LayObstacles();
-        WalkFromEntries();
+        WalkFromEntries(arrivals);
         CheckContacts<MapExit>("exit");
         CheckContacts<NPC>("person");
         CheckContacts<ContactGimmick>("gimmick");
@@ -119,12 +121,13 @@ private:
         return warps;
     }
 
-    void WalkFromEntries() {
+    void WalkFromEntries(const Arrivals& arrivals) {
         const FloorPlan untrodden = plan_;
         Walk(plan_, entries_.front());
         for (size_t entry = 1; entry < entries_.size(); ++entry) {
             if (plan_.Reaches(entries_[entry])) continue;
-            if (entry < kFirstSideEntry) findings_.Add(map_.name, "no way to entry {}", entry);
+            const bool isDoor = entry >= kFirstSideEntry && arrivals.contains({map_.name, static_cast<int>(entry)});
+            if (!isDoor) findings_.Add(map_.name, "no way to entry {}", entry);
 
             FloorPlan nook = untrodden;
             Walk(nook, entries_[entry]);
@@ -171,12 +174,12 @@ private:
 
 }  // namespace
 
-void AuditWalks(Findings& findings, const SceneObject& map) {
+void AuditWalks(Findings& findings, const SceneObject& map, const Arrivals& arrivals) {
     const std::vector<StartPointParent*> starts = map.GetAllBelow<StartPointParent>();
     if (starts.empty() || starts.front()->startPointList.empty()) return findings.Add(map.name, "it has no entry");
     const std::vector<CameraBounds*> bounds = map.GetAllBelow<CameraBounds>();
     if (bounds.empty()) return findings.Add(map.name, "it has no bounds");
-    WalkAudit(findings, map, *starts.front(), bounds.front()->area).Run();
+    WalkAudit(findings, map, *starts.front(), bounds.front()->area).Run(arrivals);
 }
 
 }  // namespace vask
