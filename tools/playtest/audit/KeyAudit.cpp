@@ -26,11 +26,16 @@ bool IsInName(char letter) {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
 }
 
+bool IsInComment(std::string_view code, size_t at) {
+    const size_t line = code.rfind('\n', at) + 1;
+    return code.substr(line, at - line).find("//") != kNowhere;
+}
+
 /// What follows each whole-word occurrence of `start`, to the closing bracket or one of `ends`.
 std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::string_view start, std::string_view ends = ",;") {
     std::vector<std::string_view> found;
     for (size_t at = code.find(start); at != kNowhere; at = code.find(start, at + 1)) {
-        if (at > 0 && IsInName(code[at - 1])) continue;
+        if (IsInComment(code, at) || (at > 0 && IsInName(code[at - 1]))) continue;
         const size_t first = at + start.size();
         size_t end = first;
         for (int depth = 0; end < code.size(); ++end) {
