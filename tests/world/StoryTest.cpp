@@ -68,7 +68,8 @@ protected:
 };
 
 TEST_F(StoryTest, ARankMessageWaitsItsTurnAndComesOnceForEachRank) {
-    Put("RankMessage")->Get<RankMessage>()->rankMessageList = {Words(3, "Hark"), Words(4, "Later"), Words(3, "Again")};
+    RankMessage* news = Stage::Get().scene().Find("meadowNews")->Get<RankMessage>();
+    news->rankMessageList = {Words(3, "Hark"), Words(4, "Later"), Words(3, "Again")};
     CurrentHero().storyRank = 3;
     ShowMessage("Busy");
     MapMaster::rankMessageDue.Emit();
@@ -195,7 +196,8 @@ TEST_F(StoryTest, ABossSpeaksOnArrivalUntilItHasBeenBeaten) {
         area->Get<EnemyTalk>()->enemyTalkList_en = {"Begone"};
         ASSERT_TRUE(Play("wait 1"));
         EXPECT_FALSE(IsFrozen());
-        ASSERT_TRUE(driver->WaitUntil("the boss", [&] { return !area; }, 10));
+        ASSERT_TRUE(driver->WaitUntil(
+            "the boss", [&] { return !area; }, 10));
         EXPECT_EQ(IsFrozen(), defeats == 0);
         if (defeats == 0) Read("Begone");
         Destroy(*boss);
