@@ -15,6 +15,7 @@
 namespace vask {
 namespace {
 
+constexpr std::string_view kLoggedError = "the game logged an error";
 constexpr int kDragFrames = 6;
 constexpr float kRestSeconds = 0.25f;
 
@@ -26,7 +27,11 @@ Driver::Driver(Application& application) : application_(application) {
 
 Status Driver::CheckLog() {
     const std::vector<std::string> errors = log_.Take(LogLevel::Error);
-    return errors.empty() ? Status() : Fail("the game logged an error: {}", errors.front());
+    return errors.empty() ? Status() : Fail("{}: {}", kLoggedError, errors.front());
+}
+
+bool Driver::IsLoggedError(const Status& status) {
+    return !status && status.error().message.starts_with(kLoggedError);
 }
 
 Status Driver::Step() {

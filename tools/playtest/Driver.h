@@ -51,6 +51,8 @@ public:
 
     /// Fails with the first error that was logged since it was last asked.
     Status CheckLog();
+    /// Whether an action failed for that reason, which no second try may pass over.
+    static bool IsLoggedError(const Status& status);
 
 private:
     Status ScrollIntoView(std::string_view widget);

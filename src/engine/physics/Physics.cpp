@@ -70,6 +70,10 @@ Physics::~Physics() = default;
 std::vector<Collider*> Physics::Overlapping(Vec2 centre, float radius) {
     for (Body* body : bodies_) body->NoticeTeleport();
     BuildStaleColliders();
+    return OverlappingAgain(centre, radius);
+}
+
+std::vector<Collider*> Physics::OverlappingAgain(Vec2 centre, float radius) const {
     std::vector<Collider*> found;
     for (b2Fixture* fixture : CircleQuery(centre, radius).Run(*world_)) {
         Collider* collider = &Collider::Of(*fixture);

@@ -23,6 +23,8 @@ public:
 
     /// The colliders, triggers among them, that reach into a circle. A radius of 0 asks about a point.
     std::vector<Collider*> Overlapping(Vec2 centre, float radius = 0);
+    /// The same at a fraction of the cost, when nothing has moved or appeared since `Overlapping` was asked.
+    std::vector<Collider*> OverlappingAgain(Vec2 centre, float radius = 0) const;
 
     /// Puts each body's object back at its true position, before a frame's fixed steps.
     void BeginSteps();

@@ -1,91 +1,201 @@
 #include "playtest/journey/Campaign.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/UiProbe.h"
+#include "field/enemy/BossEnemyCreater.h"
+#include "field/enemy/Enemy.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
 #include "model/save/Current.h"
 #include "playtest/Driver.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Fight.h"
 #include "playtest/journey/Journey.h"
+#include "playtest/journey/Menus.h"
+#include "playtest/journey/Pace.h"
 #include "playtest/journey/Travel.h"
+#include "playtest/journey/Village.h"
+#include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "world/chests/TreasureBox.h"
+#include "world/exits/MapExit.h"
 
 namespace vask {
 namespace {
 
-constexpr double kMostSeconds = 3600;
+constexpr double kMostSeconds = 3 * 3600;
 constexpr int kMostStumbles = 20;
-constexpr int kCautionPerDeath = 1;
+constexpr float kStumbleSeconds = 0.5f;
+constexpr int kLevelCap = 100;
+constexpr int kLevelsBelowBoss = 2;
+constexpr double kTrainingSeconds = 240;
+constexpr double kSecondsBetweenTrips = 300;
+constexpr double kSecondsBetweenChestSearches = 20;
+
+double Now() {
+    return Clock::Get().realTime();
+}
 
 /// A player on the way to one rank, who looks at the field afresh before every move.
 class Campaign {
 public:
-    Campaign(Driver& driver, int rank) : driver_(driver), rank_(rank), region_(fmt::format("Map{:02}_", rank)) {}
+    Campaign(Driver& driver, int rank) : driver_(driver), hunter_(driver), rank_(rank) {}
 
-    bool isOver() const { return hasWon() && ActiveSceneName() == "Home"; }
+    bool isOver() const { return hasWon() && ActiveSceneName() == "Home" && !CurrentHero().isNextCosmo; }
     int deaths() const { return deaths_; }
+    int retreats() const { return retreats_; }
+    double bossSeconds() const { return bossSeconds_; }
 
+    /// A monster may stand in the way or out of reach for a while. A logged error is never forgiven.
     Status TakeTurn() {
-        if (Status waited = driver_.Wait(0.1f); !waited) return waited;
-        if (FindPressable("goHome")) {
-            ++deaths_;
-            return driver_.Tap("goHome");
-        }
-        if (IsFrozen() || Hero::Instance->isDead) return ReadToTheEnd(driver_);
-        if (IsBadlyHurt()) return Forgive(VisitSpring(driver_));
-        if (IsInMelee()) return TradeBlows(driver_);
-        if (Status done = RunErrands(driver_); !done || IsFrozen()) return done;
-        return Forgive(MoveOn());
+        Status status = driver_.Step();
+        if (status) status = Act();
+        stumbles_ = status ? 0 : stumbles_ + 1;
+        if (status || stumbles_ > kMostStumbles || Driver::IsLoggedError(status)) return status;
+        // A step to one side, a different one each time, frees a hero who is wedged in a corner.
+        const auto angle = static_cast<float>(stumbles_);
+        if (stumbles_ > 1 && !IsFrozen()) return driver_.Stick({std::cos(angle), std::sin(angle)}, kStumbleSeconds);
+        return driver_.Wait(kStumbleSeconds);
     }
 
 private:
+    static int level() { return Hero::Instance->level; }
     bool hasWon() const { return CurrentHero().storyRank >= rank_; }
-    int64_t safeLevel() const { return Hero::Instance->level - kCautionPerDeath * deaths_; }
+    int64_t safeLevel() const { return level() + 1 - caution_; }
 
-    Status MoveOn() {
-        if (const TreasureBox* chest = FindChest(safeLevel())) return Advance(driver_, chest->object().position(), 1);
-        const DirectedExit* exit = hasWon() ? FindExitHomeward() : FindExitOnward(region_);
-        if (exit && (hasWon() || HasOutgrownMap(safeLevel()))) return TakeExit(driver_, *exit);
-        const EnemyCreater* area = ChooseHuntingGround(safeLevel());
-        return area ? Hunt(driver_, *area) : Fail("there is nothing to do in \"{}\"", ActiveSceneName());
+    Status Act() {
+        if (Hero::Instance->isDead) return RiseAtHome();
+        if (IsFrozen()) return CloseMenus(driver_);
+        if (std::exchange(lastLevel_, level()) != level()) {
+            caution_ = std::max(caution_ - 1, 0);
+            hunter_.Forget();
+        }
+        if (ActiveSceneName() == "Cosmo") return HearStargazer();
+        if (ActiveSceneName() == "Home") return SetOut();
+        hasDoneRound_ = false;
+
+        Enemy* opponent = hunter_.FindOpponent();
+        if (IsBadlyHurt()) return Heal();
+        const bool isPassing = isHomeward_ || hasWon() || RegionOf(ActiveSceneName()) != rank_;
+        if (opponent && (!isPassing || stumbles_ > 0)) return Fight(*opponent);
+        if (isHomeward_ || hasWon() || RegionOf(ActiveSceneName()) == 0) return HeadHome(driver_);
+        if (Status done = RunErrands(driver_); !done || IsFrozen()) return done;
+        return isPassing ? TakeRoad() : Explore();
     }
 
-    /// A monster may stand in the way or out of reach for a while. A logged error is never forgiven.
-    Status Forgive(Status walked) {
-        stumbles_ = walked ? 0 : stumbles_ + 1;
-        if (walked || stumbles_ > kMostStumbles || !walked.error().message.ends_with(InThisMap())) return walked;
-        return driver_.Wait(1);
+    Status RiseAtHome() {
+        if (!FindPressable("goHome")) return ReadToTheEnd(driver_);
+        ++deaths_;
+        caution_ = std::min(caution_ + 2, 4);
+        nextChallenge_ = Now() + kTrainingSeconds;
+        const Status tapped = driver_.Tap("goHome");
+        return tapped ? driver_.WaitForScene("Home") : tapped;
     }
 
-    static std::string InThisMap() { return fmt::format(") in \"{}\"", ActiveSceneName()); }
+    Status HearStargazer() {
+        return CurrentHero().isNextCosmo ? TalkTo(driver_, "stargazer") : WalkTo(driver_, "toHome");
+    }
+
+    Status SetOut() {
+        isHomeward_ = false;
+        nextTrip_ = Now() + kSecondsBetweenTrips;
+        if (hasWon()) return {};
+        if (const TreasureBox* gift = FindChest(level())) return hunter_.Advance(gift->object().position(), 1);
+        if (!hasDoneRound_) {
+            const Status done = DoVillageRound(driver_);
+            hasDoneRound_ = static_cast<bool>(done);
+            return done;
+        }
+        return IsPortalOpen() ? TakePortal(driver_) : TakeRoad();
+    }
+
+    Status TakeRoad() {
+        const DirectedExit* exit = FindExitOnward(rank_);
+        return exit ? RunTo(driver_, exit->object().position()) : Fail("the road goes no further");
+    }
+
+    Status Heal() {
+        if (CountInBag(UseItemName::HeelHP) > 0) return UseFromBag(driver_, UseItemName::HeelHP);
+        return VisitSpring(driver_);
+    }
+
+    Status Fight(Enemy& opponent) {
+        const Ref<Enemy> boss = opponent.isBoss ? Ref<Enemy>(opponent) : Ref<Enemy>();
+        const double start = Now();
+        const Status fought = hunter_.TradeBlows(opponent);
+        isBossMet_ |= static_cast<bool>(boss);
+        if (boss) bossSeconds_ += Now() - start;
+        if (boss && hunter_.hasGivenUpOn(*boss)) {
+            ++retreats_;
+            isHomeward_ = true;
+            nextChallenge_ = Now() + kTrainingSeconds;
+        }
+        return fought;
+    }
+
+    Status Explore() {
+        isHomeward_ = Now() > nextTrip_ && CountInBag(UseItemName::Home) > 0 && IsShoppingDue();
+        if (Now() > nextChestSearch_) {
+            if (const TreasureBox* chest = FindChest(safeLevel()))
+                return hunter_.Advance(chest->object().position(), 1);
+            nextChestSearch_ = Now() + kSecondsBetweenChestSearches;
+        }
+        if (const BossEnemyCreater* boss = FindBossArea(rank_)) {
+            const bool isReady = level() >= std::min<int64_t>(boss->enemyLevel - kLevelsBelowBoss, kLevelCap);
+            if (isReady && Now() > nextChallenge_) {
+                return HasPetDown() && !isBossMet_ ? VisitSpring(driver_) : hunter_.Challenge(*boss);
+            }
+            isBossMet_ = false;
+        } else if (HasOutgrownMap(safeLevel() - 1)) {
+            // A way that is still shut opens to hunting.
+            const DirectedExit* exit = FindExitOnward(rank_);
+            const Vec2 place = exit ? exit->object().position() : Vec2();
+            if (exit && FindHeroPath(place)) return hunter_.Advance(place, 0.5f);
+        }
+        return hunter_.Hunt(safeLevel());
+    }
 
     Driver& driver_;
+    Hunter hunter_;
     int rank_;
-    std::string region_;
     int deaths_ = 0;
+    int retreats_ = 0;
     int stumbles_ = 0;
+    int lastLevel_ = 0;
+    int caution_ = 0;  ///< Levels by which the hero keeps to easier ground after a fall.
+    bool isBossMet_ = false;
+    bool isHomeward_ = false;
+    bool hasDoneRound_ = false;
+    double bossSeconds_ = 0;
+    double nextChallenge_ = 0;
+    double nextTrip_ = 0;
+    double nextChestSearch_ = 0;
 };
 
 }  // namespace
 
-Status WinRank(Driver& driver, int rank) {
-    const auto seconds = [start = Clock::Get().realTime()] { return Clock::Get().realTime() - start; };
+Status WinRank(Driver& driver, int rank, Pace& pace) {
+    const double start = Now();
     Campaign campaign(driver, rank);
     while (!campaign.isOver()) {
         Status status = campaign.TakeTurn();
-        if (status && seconds() > kMostSeconds) status = Fail("rank {} takes too long", rank);
+        pace.Observe();
+        if (status && Now() - start > kMostSeconds) status = Fail("rank {} takes too long", rank);
         if (status) continue;
         return Fail("{} (level {}, {} deaths, {:.0f} s, in \"{}\")", status.error().message, Hero::Instance->level,
-                    campaign.deaths(), seconds(), ActiveSceneName());
+                    campaign.deaths(), Now() - start, ActiveSceneName());
     }
-    fmt::print("rank {}: {:.1f} minutes, level {}, {} deaths, {} chests, {} casts\n", rank, seconds() / 60,
-               Hero::Instance->level, campaign.deaths(), CurrentSlot().tresureList.size(),
-               CurrentSlot().kiroku.totalMagicAtkCount);
+    const BattleStatus& hero = Hero::Instance->heroStatusManager->bs;
+    fmt::print(
+        "rank {} after {:.0f} minutes: level {}, {} deaths, {} retreats, boss {:.0f} s, weapon +{}, ATK {}, HP {}, {} "
+        "gold\n",
+        rank, Now() / 60, Hero::Instance->level, campaign.deaths(), campaign.retreats(), campaign.bossSeconds(),
+        CurrentSlot().soubiDataList[CurrentHero().GetCurrentSoubi(0)].plusAmount, hero.stat(StatusType::ATK),
+        hero.maxHP, CurrentSlot().gold());
     return {};
 }
 

@@ -6,8 +6,8 @@ namespace vask {
 
 class Driver;
 
-/// Does in the menus whatever has become worth doing: spends stat points, wears better equipment, fills the first
-/// accessory and magic slots and summons the pets.
+/// Does in the menus whatever has become worth doing: spends stat points, upgrades what is worn, changes to better
+/// equipment, accessories and magic, and summons the pets.
 Status RunErrands(Driver& driver);
 
 }  // namespace vask

@@ -1,25 +1,49 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Result.h"
+#include "engine/scene/SceneObject.h"
 
 namespace vask {
 
+class BossEnemyCreater;
 class Driver;
-class EnemyCreater;
+class Enemy;
 
-/// Whether a monster is within the weapon's reach.
-bool IsInMelee();
-/// Whether it is time to look for a spring.
+/// Whether it is time for a spring or a tonic.
 bool IsBadlyHurt();
-
-/// Stands and lets the hero strike, casting the first spell when it is ready.
-Status TradeBlows(Driver& driver);
-
-/// The hardest area up to that level with something to fight, or else the easiest; null on a map without monsters.
-const EnemyCreater* ChooseHuntingGround(int64_t safeLevel);
-/// Whether no area of the map is above that level.
+/// Whether one of the party has fallen.
+bool HasPetDown();
+/// Whether no ordinary area of the map is above that level, or drops what the weapon lacks.
 bool HasOutgrownMap(int64_t safeLevel);
-/// Goes for the area's nearest monster, or waits there for one.
-Status Hunt(Driver& driver, const EnemyCreater& area);
+/// The area on this map whose boss grants that rank, if any.
+const BossEnemyCreater* FindBossArea(int rank);
+
+/// Picks the hero's fights, and gives up on monsters that he cannot reach or cannot hurt.
+class Hunter {
+public:
+    explicit Hunter(Driver& driver) : driver_(driver) {}
+
+    /// The monster within the weapon's reach that is worth standing for, if any.
+    Enemy* FindOpponent() const;
+    /// Stands for a moment and lets the hero strike, casting his spell when it is ready.
+    Status TradeBlows(Enemy& opponent);
+    bool hasGivenUpOn(const Enemy& enemy) const;
+    /// A stronger hero may try them all again.
+    void Forget() { givenUp_.clear(); }
+
+    /// Goes for a monster up to that level, the hard and near before the easy and far, or waits for one.
+    Status Hunt(int64_t safeLevel);
+    Status Challenge(const BossEnemyCreater& area);
+    /// Walks, but stops as soon as the hero has to fight or heal, or has fallen.
+    Status Advance(Vec2 goal, float reach);
+
+private:
+    Driver& driver_;
+    std::vector<Ref<Enemy>> givenUp_;
+    Ref<Enemy> opponent_;
+    float secondsOnOpponent_ = 0;
+};
 
 }  // namespace vask

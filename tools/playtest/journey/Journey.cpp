@@ -5,6 +5,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Login.h"
 #include "playtest/journey/Campaign.h"
+#include "playtest/journey/Pace.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/TextWindowPanel.h"
@@ -33,12 +34,13 @@ Status PlayPrologue(Driver& driver) {
 }  // namespace
 
 Status RunJourney(Driver& driver, const std::string& rank) {
-    if (rank != "0" && rank != "1") return Fail("the journey only goes as far as rank 1");
+    if (rank.size() != 1 || rank < "0" || rank > "7") return Fail("the story's ranks go from 0 to 7");
     if (Status entered = LogIn(driver, 0); !entered) return entered;
     if (ActiveSceneName() != "Prologue") return Fail("the journey needs a new save");
     Status status = PlayPrologue(driver);
-    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next);
-    return status;
+    Pace pace;
+    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next, pace);
+    return status && std::stoi(rank) == kLastStoryRank ? pace.Judge() : status;
 }
 
 Status PlayPrologueToTheChoice(Driver& driver) {
@@ -50,10 +52,15 @@ Status PlayPrologueToTheChoice(Driver& driver) {
 Status ReadToTheEnd(Driver& driver) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
         if (Status waited = driver.Wait(kReadingSeconds); !waited || !IsTalking()) return waited;
+        if (FindPressable("yes")) return {};
         if (!FindPressable("textBG")) continue;
         if (Status tapped = driver.Tap("textBG"); !tapped) return tapped;
     }
     return Fail("the talk does not end");
+}
+
+Status ReadIfTalking(Driver& driver) {
+    return IsTalking() && !FindPressable("yes") ? ReadToTheEnd(driver) : Status();
 }
 
 Status TalkTo(Driver& driver, std::string_view person) {

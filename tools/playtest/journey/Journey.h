@@ -17,6 +17,9 @@ Status PlayPrologueToTheChoice(Driver& driver);
 /// Taps through the message window, if it is open.
 Status ReadToTheEnd(Driver& driver);
 
+/// The same, but it takes no time when nobody is talking.
+Status ReadIfTalking(Driver& driver);
+
 /// Walks up to the map's person of that name, and taps through all that they say.
 Status TalkTo(Driver& driver, std::string_view person);
 

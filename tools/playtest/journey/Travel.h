@@ -11,14 +11,19 @@ class Driver;
 class DirectedExit;
 class TreasureBox;
 
-/// Walks, but stops as soon as the hero has to fight or has fallen.
-Status Advance(Driver& driver, Vec2 goal, float reach = 0.5f);
+/// The number of the story region that a scene belongs to; 0 for any other scene, and for a region's hidden maps.
+int RegionOf(std::string_view scene);
 
-/// The way deeper into the region whose maps' names begin so; null on its last map.
-const DirectedExit* FindExitOnward(std::string_view region);
-/// Null at home.
-const DirectedExit* FindExitHomeward();
-Status TakeExit(Driver& driver, const DirectedExit& exit);
+/// The way to the next map of the road, as far as that region; null on its last map.
+const DirectedExit* FindExitOnward(int region);
+/// Whether the village's portal would take the hero anywhere.
+bool IsPortalOpen();
+/// From the village to the furthest map on the travel list.
+Status TakePortal(Driver& driver);
+/// Lights a lantern, or without one runs for the next map on the way home.
+Status HeadHome(Driver& driver);
+/// Runs to a point, past any monsters. It stops for a tonic.
+Status RunTo(Driver& driver, Vec2 goal);
 
 /// The nearest shut chest that can be reached and that no monsters above that level guard; null if there is none.
 const TreasureBox* FindChest(int64_t safeLevel);

@@ -32,6 +32,9 @@ public:
     }
 
     std::optional<std::vector<Vec2>> Run() {
+        const Vec2 nearEnough = MoveTowards(query_.to, query_.from, query_.reach / 2);
+        if (IsInSight(query_.from, nearEnough)) return std::vector{nearEnough};
+
         nodes_[kStart] = {.cost = 0};
         open_.emplace(0, kStart);
         while (!open_.empty()) {
@@ -64,7 +67,8 @@ private:
 
     bool IsFree(Vec2 place) const {
         const auto blocks = [this](const Collider* collider) { return Blocks(collider); };
-        return area_.Contains(place) && std::ranges::none_of(Physics::Get().Overlapping(place, query_.radius), blocks);
+        return area_.Contains(place) &&
+               std::ranges::none_of(Physics::Get().OverlappingAgain(place, query_.radius), blocks);
     }
 
     bool IsInSight(Vec2 from, Vec2 to) const {
