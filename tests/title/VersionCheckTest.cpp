@@ -27,10 +27,10 @@ TEST_F(VersionCheckTest, EachAnswerEndsInItsDialog) {
         bool isUnreadable = false;
     } cases[] = {
         {version(own), ""},
-        {version(own + 1), "Update required"},
-        {version(-1), "Server unavailable"},
-        {"<html>", "Server unavailable", true},
-        {"{}", "Server unavailable", true},
+        {version(own + 1), "Update Required"},
+        {version(-1), "Server Unavailable"},
+        {"<html>", "Server Unavailable", true},
+        {"{}", "Server Unavailable", true},
     };
 
     const auto server = std::make_shared<ParrotServer>();
