@@ -136,8 +136,9 @@ Status Hunter::Hunt(int64_t safeLevel) {
 }
 
 Status Hunter::Challenge(const BossEnemyCreater& area) {
-    const bool isOut = area.AliveCount() > 0 && area.enemyList.front();
-    return Advance(isOut ? area.enemyList.front()->object().position() : area.object().position(), 1);
+    const Ref<Enemy> boss = area.AliveCount() > 0 ? area.enemyList.front() : Ref<Enemy>();
+    const bool isInReach = boss && FindHeroPath(boss->object().position(), 1);
+    return Advance(isInReach ? boss->object().position() : area.object().position(), 1);
 }
 
 Status Hunter::Advance(Vec2 goal, float reach) {

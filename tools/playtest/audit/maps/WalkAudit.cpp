@@ -81,6 +81,9 @@ public:
         }
         for (const EnemyCreater* area : map_.GetAllBelow<EnemyCreater>()) {
             CheckWithin("spawn area", area->object(), kSpawnAreaReach);
+            if (!IsOpenGround(area->object().position(), area->sampleHani ? area->sampleHani->scale.x : 0)) {
+                findings_.Add(map_.name, "the spawn area \"{}\" puts monsters out of reach", area->object().name);
+            }
         }
         if (plan_.Reaches(Vec2{area_.x + 1, area_.y + 1})) findings_.Add(map_.name, "it is open to its corner");
     }
@@ -116,7 +119,8 @@ private:
             if (scene != map_.name || entry >= entries_.size()) return;
             warps.emplace_back(ContactOf(exit.object()), entries_[entry]);
         };
-        for (const auto* exit : map_.GetAllBelow<DirectedExit>()) addExit(*exit, exit->nextSceneName, exit->startPosNumber);
+        for (const auto* exit : map_.GetAllBelow<DirectedExit>())
+            addExit(*exit, exit->nextSceneName, exit->startPosNumber);
         for (const auto* trap : map_.GetAllBelow<MapMoveTrap>()) addExit(*trap, trap->nextMapName, trap->startNum);
         return warps;
     }
@@ -147,6 +151,17 @@ private:
             plan.FloodFrom(next->second);
             warps.erase(next);
         }
+    }
+
+    /// Whether the hero can get within a blow of every part of a square.
+    bool IsOpenGround(Vec2 centre, float side) const {
+        for (float y = -side / 2; y <= side / 2; ++y) {
+            for (float x = -side / 2; x <= side / 2; ++x) {
+                if (!plan_.Reaches(Footprint::Disc(centre + Vec2{x, y}, kSpawnAreaReach - FloorPlan::kHeroRadius)))
+                    return false;
+            }
+        }
+        return true;
     }
 
     template <class T>
