@@ -7,8 +7,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
+#include "base/Log.h"
 #include "engine/net/CurlTransport.h"
 
 namespace vask {
@@ -74,9 +76,8 @@ private:
 Status ServerProcess::Start() {
     if (port_ == 0) port_ = FindFreePort();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vaskholm-server");
-    std::vector<std::string> words{program, "--db=" + (folder_.path() / "server.db").string(),
-                                   "--port=" + std::to_string(port_), "--cert=" + certificate_.certificateFile(),
-                                   "--key=" + certificate_.keyFile()};
+    std::vector<std::string> words{program, "--db=" + databaseFile(), "--port=" + std::to_string(port_),
+                                   "--cert=" + certificate_.certificateFile(), "--key=" + certificate_.keyFile()};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -101,6 +102,13 @@ void ServerProcess::Kill() {
     if (process_ <= 0) return;
     kill(process_, SIGKILL);
     waitpid(std::exchange(process_, 0), nullptr, 0);
+}
+
+double ServerProcess::ProcessorSeconds() const {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process_, &clock) != 0 || clock_gettime(clock, &used) != 0) Panic("the server is gone");
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 std::shared_ptr<HttpTransport> ServerProcess::MakeTransport() const {

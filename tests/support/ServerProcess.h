@@ -25,6 +25,11 @@ public:
     void Kill();
 
     std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    std::string databaseFile() const { return folder_.path() / "server.db"; }
+    std::string certificateFile() const { return certificate_.certificateFile(); }
+
+    /// What all its threads have used since it started.
+    double ProcessorSeconds() const;
 
     /// HTTPS that trusts this server and answers on the next frame, however long that takes, since a test's clock
     /// runs far ahead of the network.
