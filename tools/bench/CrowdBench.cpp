@@ -5,7 +5,10 @@
 
 #include "app/Application.h"
 #include "base/math/Random.h"
+#include "bench/BareBlits.h"
 #include "bench/Budget.h"
+#include "engine/render/Display.h"
+#include "engine/render/device/DrawLog.h"
 #include "engine/scene/Stage.h"
 #include "field/FieldResources.h"
 #include "field/effects/EffectCanvas.h"
@@ -140,6 +143,32 @@ void StepTenfoldCrowd(benchmark::State& state) {
     Measure(state, 10 * kEnemies);
 }
 BENCHMARK(StepTenfoldCrowd)->Iterations(kMeasuredFrames);
+
+template <class Work>
+double SecondsOf(Work work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// Each frame is drawn by the game and then by bare SDL, so that both meet the same load on the machine.
+void DrawCrowd(benchmark::State& state) {
+    Crowd crowd(kEnemies);
+    DrawLog log;
+    double game = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        crowd.Step();
+        log.entries.clear();
+        game += SecondsOf([] { Engine::Get().Draw(); });
+        bare += SecondsOf([&] { RepeatWithBareSdl(log); });
+        game += SecondsOf([] { Display::Get().Present(); });
+    }
+    if (!crowd.IsWhole(kEnemies)) LogError("the crowd did not last");
+    SetMeasured(state, game / kMeasuredFrames);
+    SetBudget(state, 1.3 * 1000 * bare / kMeasuredFrames);
+}
+BENCHMARK(DrawCrowd)->Iterations(kMeasuredFrames);
 
 }  // namespace
 }  // namespace vask

@@ -1,6 +1,8 @@
 #include "engine/render/device/Blitter.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/device/DrawLog.h"
+#include "engine/render/device/Overlay.h"
 #include "engine/render/device/SdlHandles.h"
 #include "engine/render/device/Wash.h"
 
@@ -19,7 +21,8 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen) : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {}
+Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen)
+    : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {}
 
 Blitter::~Blitter() {
     copies_.Clear();
@@ -42,7 +45,11 @@ void Blitter::SetClip(const PixelRect& clip) {
 void Blitter::Fill(const PixelRect& area, Pixel color) {
     const PixelRect visible = area.Intersection(clip_);
     if (visible.isEmpty() || color.a == 0) return;
-    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr; surface && CanWash(*surface)) {
+    if (DrawLog::Exists()) {
+        DrawLog::Get().entries.push_back(
+            {.renderer = renderer_, .clip = clip_, .area = visible, .color = color, .isSolid = color.a == 255});
+    }
+    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr) {
         SDL_RenderFlush(renderer_);
         return Wash(*surface, visible, color);
     }
@@ -83,7 +90,9 @@ void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area,
         recipe.wanted = {visible.x - area.x, visible.y - area.y, visible.w, visible.h};
         area = visible;
     }
-    const Recipe whole{.source = {0, 0, area.w, area.h}};
+    Recipe whole{.source = {0, 0, area.w, area.h}};
+    // `Overlay` fades as it blends, so one copy serves every step of a fade.
+    if (options.rotation == 0 && FrameBuffer()) std::swap(whole.tint.a, recipe.tint.a);
     Submit(copies_.Get(texture, recipe), whole, area, options);
 }
 
@@ -92,6 +101,17 @@ void Blitter::Submit(TextureData& texture, const Recipe& recipe, const PixelRect
     if (!native) return;
 
     const bool isSolid = texture.isOpaque() && recipe.tint.a == 255 && options.rotation == 0;
+    if (DrawLog::Exists()) {
+        DrawLog::Get().entries.push_back(
+            {renderer_, clip_, area, recipe.tint, native, recipe.source, options.rotation, isSolid});
+    }
+    if (SDL_Surface* surface = isSolid || options.rotation != 0 ? nullptr : FrameBuffer()) {
+        // An upright picture that gets here is scaled, mirrored and coloured already.
+        const PixelView pixels = texture.pixels();
+        SDL_RenderFlush(renderer_);
+        return Overlay(*surface, area, clip_, {pixels.row(recipe.source.y) + recipe.source.x, pixels.stride},
+                       recipe.tint.a);
+    }
     SDL_SetTextureBlendMode(native, isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, recipe.tint.r, recipe.tint.g, recipe.tint.b);
     SDL_SetTextureAlphaMod(native, recipe.tint.a);
@@ -115,8 +135,9 @@ bool Blitter::IsOversize(const PixelRect& area) const {
 }
 
 SDL_Surface* Blitter::FrameBuffer() const {
-    if (offScreen_ || !isSoftware_) return offScreen_;
-    return SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!isSoftware_) return nullptr;
+    SDL_Surface* surface = offScreen_ ? offScreen_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    return surface && CanWash(*surface) ? surface : nullptr;
 }
 
 Result<Bitmap> Blitter::ReadPixels() {

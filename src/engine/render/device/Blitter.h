@@ -38,7 +38,7 @@ private:
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);
     void Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options);
     bool IsOversize(const PixelRect& area) const;
-    /// Null when the pixels are on a graphics card.
+    /// Null when the pixels are on a graphics card, or in a format that only SDL can blend.
     SDL_Surface* FrameBuffer() const;
 
     SDL_Renderer* renderer_;

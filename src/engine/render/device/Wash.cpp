@@ -2,21 +2,14 @@
 
 #include <cstring>
 
+#include "engine/render/device/Lanes.h"
 #include "engine/render/device/SdlHandles.h"
 
 namespace vask {
 namespace {
 
-/// Four pixels. Each lane holds two channels: blue and green, or red and the unused one.
-using Lanes = uint16_t __attribute__((vector_size(16)));
-constexpr int kPixelsAtOnce = sizeof(Lanes) / sizeof(Pixel);
-
 Lanes Alternating(uint16_t first, uint16_t second) {
     return Lanes{first, second, first, second, first, second, first, second};
-}
-
-Lanes DividedBy255(Lanes value) {
-    return (value + 1 + (value >> 8)) >> 8;
 }
 
 }  // namespace
