@@ -18,6 +18,12 @@ void SetMeasured(benchmark::State& state, double seconds) {
     state.counters[kMeasuredCounter] = 1000 * seconds;
 }
 
+void SetMemory(benchmark::State& state, double mebibytes, double budget) {
+    state.counters[kMeasuredCounter] = mebibytes;
+    state.counters[kBudgetCounter] = budget;
+    state.SetLabel("MiB");
+}
+
 bool BudgetReporter::ReportContext(const Context&) {
     fmt::print("{:<44}{:>14}{:>14}\n", "", "measured", "budget");
     return true;
@@ -34,7 +40,8 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
         const double measured = stated == run.counters.end() ? mean : stated->second.value;
         const bool isMet = run.iterations > 0 && measured <= budget;
         hasMiss_ |= !isMet;
-        fmt::print("{:<44}{:>11.3f} ms{:>11.3f} ms  {}\n", run.benchmark_name(), measured, budget,
+        const std::string unit = run.report_label.empty() ? "ms" : run.report_label;
+        fmt::print("{:<44}{:>10.3f} {:<3}{:>10.3f} {:<3}  {}\n", run.benchmark_name(), measured, unit, budget, unit,
                    isMet ? "ok" : "MISSED");
     }
 }

@@ -12,6 +12,9 @@ void SetBudget(benchmark::State& state, double milliseconds);
 /// Reports this time in place of the mean of the iterations: for a budget on the worst frame.
 void SetMeasured(benchmark::State& state, double seconds);
 
+/// Reports an amount of memory and its budget in place of a time.
+void SetMemory(benchmark::State& state, double mebibytes, double budget);
+
 /// Prints each figure beside its budget.
 class BudgetReporter final : public benchmark::BenchmarkReporter {
 public:

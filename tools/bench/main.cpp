@@ -2,8 +2,11 @@
 
 #include "base/Log.h"
 #include "bench/Budget.h"
+#include "bench/Start.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == vask::kDrawTitleOption) vask::DrawTitleAndExit(argv[2]);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

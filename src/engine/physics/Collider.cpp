@@ -45,7 +45,7 @@ void Collider::BuildIfStale() {
     Refresh();
     if (Body* body = object().GetInParents<Body>(); body && body->body_) body_ = body;
     fixtures_ = body_ ? AddFixtures(*body_->body_, body_->object().position(), *this)
-                      : AddFixtures(*Physics::Get().ground_, Vec2{}, *this);
+                      : AddFixtures(Physics::Get().NextGround(), Vec2{}, *this);
     for (b2Fixture* fixture : fixtures_) fixture->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
     builtFor_ = placement();
     isBuilt_ = true;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kVelocityIterations = 4;
 constexpr int kPositionIterations = 2;
+/// Box2D searches a body's fixtures for each that it removes, so a map's many still ones are shared out.
+constexpr int kGrounds = 16;
 
 /// Whether two fixtures touch where they now stand. Box2D's own answer dates from before the step moved them.
 bool TouchesNow(b2Contact& contact) {
@@ -62,7 +64,7 @@ Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2{0, 0})), touches_(s
     world_->SetAllowSleeping(false);
     world_->SetWarmStarting(false);
     const b2BodyDef still;
-    ground_ = world_->CreateBody(&still);
+    for (int i = 0; i < kGrounds; ++i) grounds_.push_back(world_->CreateBody(&still));
 }
 
 Physics::~Physics() = default;

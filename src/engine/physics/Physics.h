@@ -39,12 +39,14 @@ private:
     friend class Body;
     friend class Collider;
 
+    b2Body& NextGround() { return *grounds_[groundTurn_++ % grounds_.size()]; }
     void BuildStaleColliders();
     void NoteContacts();
     void NoteContact(const Collider& collider, const Collider& other);
 
     std::unique_ptr<b2World> world_;
-    b2Body* ground_;  ///< Carries every still collider, since Box2D visits each of its bodies in each step.
+    std::vector<b2Body*> grounds_;  ///< Carry the still colliders. Few, since Box2D visits each in each step.
+    size_t groundTurn_ = 0;
     std::unique_ptr<Touches> touches_;
     std::vector<Body*> bodies_;
     std::vector<Collider*> colliders_;

@@ -1,6 +1,7 @@
 #include "engine/map/ground/Brush.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -18,15 +19,25 @@ Pixel Tint(Pixel pixel, Pixel tint) {
     return {Scale(pixel.b, tint.b), Scale(pixel.g, tint.g), Scale(pixel.r, tint.r), Scale(pixel.a, tint.a)};
 }
 
+/// Exact for a solid pixel too, so there is no branch to keep a row of these from being vectorised.
 inline void Blend(Pixel& under, Pixel over) {
-    if (over.a == kFull) {
-        under = over;
-        return;
-    }
-    const auto mix = [&](int below, int above) {
-        return static_cast<uint8_t>((below * (kFull - over.a) + above * over.a + kFull) >> 8);
+    // Two channels to a multiplication.
+    constexpr uint32_t kPair = 0x00ff00ff;
+    const uint32_t below = std::bit_cast<uint32_t>(under);
+    const uint32_t above = std::bit_cast<uint32_t>(over);
+    const uint32_t share = above >> 24;
+    const auto mix = [&](int shift) {
+        return (below >> shift & kPair) * (kFull - share) + (above >> shift & kPair) * share + kPair;
     };
-    under = {mix(under.b, over.b), mix(under.g, over.g), mix(under.r, over.r), kFull};
+    under = std::bit_cast<Pixel>((mix(0) >> 8 & kPair) | (mix(8) & 0xff00) | 0xff000000);
+}
+
+void BlendRun(std::span<Pixel> under, const Pixel* over, Pixel tint) {
+    if (tint == Pixel{kFull, kFull, kFull, kFull}) {
+        for (size_t i = 0; i < under.size(); ++i) Blend(under[i], over[i]);
+    } else {
+        for (size_t i = 0; i < under.size(); ++i) Blend(under[i], Tint(over[i], tint));
+    }
 }
 
 enum class Cover { None, Part, Whole };
@@ -67,7 +78,6 @@ void Brush::FillWhole(PixelRect block, const Paint& paint) {
 }
 
 void Brush::BlendWhole(PixelRect block, Paint paint) {
-    const bool isUntinted = paint.color == Pixel{kFull, kFull, kFull, kFull};
     for (int y = block.y; y < block.y + block.h; ++y) {
         const std::span line(&target_.at(block.x, y), block.w);
         if (!paint.tile) {
@@ -76,9 +86,10 @@ void Brush::BlendWhole(PixelRect block, Paint paint) {
         }
         const std::span tileLine(&paint.tile->at(0, (area_.y + y) % paint.tile->height), paint.tile->width);
         size_t across = (area_.x + block.x) % tileLine.size();
-        for (Pixel& pixel : line) {
-            Blend(pixel, isUntinted ? tileLine[across] : Tint(tileLine[across], paint.color));
-            if (++across == tileLine.size()) across = 0;
+        for (size_t done = 0; done < line.size(); across = 0) {
+            const size_t run = std::min(line.size() - done, tileLine.size() - across);
+            BlendRun(line.subspan(done, run), &tileLine[across], paint.color);
+            done += run;
         }
     }
 }
@@ -111,10 +122,10 @@ void Brush::Stamp(const Bitmap& picture, Vec2 corner, Color color) {
     const PixelRect place{static_cast<int>(std::floor(corner.x)), static_cast<int>(std::floor(corner.y)), picture.width,
                           picture.height};
     const PixelRect shown = place.Intersection(area_);
+    if (shown.w == 0) return;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        for (int x = shown.x; x < shown.x + shown.w; ++x) {
-            Blend(target_.at(x - area_.x, y - area_.y), Tint(picture.at(x - place.x, y - place.y), tint));
-        }
+        BlendRun(std::span(&target_.at(shown.x - area_.x, y - area_.y), shown.w),
+                 &picture.at(shown.x - place.x, y - place.y), tint);
     }
 }
 

@@ -59,10 +59,12 @@ void DistanceField::AddStroke(const Shape& shape, float radius, float reach) {
         if (left == right) return;
         const int bottom = RowFrom(std::max(from.y, to.y) + range, grid_);
         for (int row = RowFrom(std::min(from.y, to.y) - range, grid_); row < bottom; ++row) {
+            float* const line = &values_[row * grid_.columns];
+            const Vec2 first = PositionOf(0, row);
+            const float step = grid_.step;
             for (int column = left; column < right; ++column) {
-                float& value = values_[row * grid_.columns + column];
-                value =
-                    std::min(value, std::sqrt(SquaredDistanceToSegment(PositionOf(column, row), from, to)) - radius);
+                const Vec2 sample{first.x + column * step, first.y};
+                line[column] = std::min(line[column], std::sqrt(SquaredDistanceToSegment(sample, from, to)) - radius);
             }
         }
     });

@@ -7,7 +7,7 @@
 namespace vask {
 namespace {
 
-constexpr float kFarAway = 1e6f;
+constexpr float kFarAway = Shape::kFarAway;
 constexpr float kCurveStep = 13;  ///< Length of the straight pieces that stand for a curve.
 constexpr int kLeastCurvePieces = 6;
 
@@ -26,9 +26,9 @@ Vec2 HeadingAt(const Shape& shape, size_t index) {
     return ((here - shape.points[before]).Normalized() + (shape.points[after] - here).Normalized()).Normalized();
 }
 
-float NearestOf(const std::vector<Shape>& shapes, Vec2 point) {
+float NearestOf(const std::vector<Shape>& shapes, Vec2 point, float reach) {
     float nearest = kFarAway;
-    for (const Shape& shape : shapes) nearest = std::min(nearest, shape.DistanceTo(point));
+    for (const Shape& shape : shapes) nearest = std::min(nearest, shape.DistanceTo(point, reach));
     return nearest;
 }
 
@@ -80,18 +80,21 @@ Rect Shape::Bounds() const {
     return {least.x, least.y, most.x - least.x, most.y - least.y};
 }
 
-float Shape::DistanceTo(Vec2 point) const {
+float Shape::DistanceTo(Vec2 point, float reach) const {
+    const float top = point.y - reach - width / 2;
+    const float bottom = point.y + reach + width / 2;
     float squared = kFarAway * kFarAway;
     bool isInside = false;
     ForEachSegment([&](Vec2 from, Vec2 to) {
+        if (std::max(from.y, to.y) < top || std::min(from.y, to.y) > bottom) return;
         squared = std::min(squared, SquaredDistanceToSegment(point, from, to));
         if (float x; isClosed && CrossesLevel(from, to, point.y, x) && x < point.x) isInside = !isInside;
     });
     return (isInside ? -1 : 1) * std::sqrt(squared) - width / 2;
 }
 
-float Region::DistanceTo(Vec2 point) const {
-    return std::max(shapes.empty() ? -kFarAway : NearestOf(shapes, point), -NearestOf(holes, point));
+float Region::DistanceTo(Vec2 point, float reach) const {
+    return std::max(shapes.empty() ? -kFarAway : NearestOf(shapes, point, reach), -NearestOf(holes, point, reach));
 }
 
 }  // namespace vask

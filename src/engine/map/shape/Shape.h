@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Fields.h"
@@ -10,6 +11,8 @@ namespace vask {
 
 /// A point, a line or an area of a map, in map pixels: from the top left corner, y down.
 struct Shape {
+    static constexpr float kFarAway = 1e6f;
+
     std::vector<Vec2> points;
     bool isClosed = false;  ///< The last point joins the first, and the inside belongs to the shape.
     float width = 0;        ///< Of the round pen that goes along the points.
@@ -25,8 +28,8 @@ struct Shape {
     /// The box around the points, the pen's width aside.
     Rect Bounds() const;
 
-    /// How far a point is from the shape's edge; negative inside.
-    float DistanceTo(Vec2 point) const;
+    /// How far a point is from the shape's edge; negative inside. Beyond `reach`, only the side is right.
+    float DistanceTo(Vec2 point, float reach = kFarAway) const;
 
     /// Calls `visit(from, to)` for each straight piece. A lone point is a piece of no length.
     template <class Visitor>
@@ -43,16 +46,16 @@ struct Region {
 
     FIELDS(shapes, holes)
 
-    /// How far a point is from the region's edge; negative inside.
-    float DistanceTo(Vec2 point) const;
+    /// How far a point is from the region's edge; negative inside. Beyond `reach`, only the side is right.
+    float DistanceTo(Vec2 point, float reach = Shape::kFarAway) const;
 };
 
 inline float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const Vec2 offset = point - from;
-    const float reached = Dot(offset, along);
-    const float whole = Dot(along, along);
-    const Vec2 gap = reached <= 0 ? offset : offset - along * (reached < whole ? reached / whole : 1);
+    constexpr float kLeastSquare = 1e-12f;  // Spares a lone point a branch, so that loops over this can be vectorised.
+    const float share = Dot(offset, along) / std::max(Dot(along, along), kLeastSquare);
+    const Vec2 gap = offset - along * std::min(std::max(share, 0.0f), 1.0f);
     return Dot(gap, gap);
 }
 

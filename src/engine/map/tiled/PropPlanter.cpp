@@ -63,7 +63,7 @@ Status PropPlanter::PlantMany(TiledObject object) {
     Random random(seed);
     const Shape& shape = object.shape;
     std::vector<Vec2> feet = shape.isClosed ? PointsOver(shape.Bounds(), spacing, random) : PointsAlong(shape, spacing);
-    if (shape.isClosed) std::erase_if(feet, [&](Vec2 foot) { return shape.DistanceTo(foot) > 0; });
+    if (shape.isClosed) std::erase_if(feet, [&](Vec2 foot) { return shape.DistanceTo(foot, 1) > 0; });
     PlantWhereFree(object.type, feet, random);
     return RejectProperties(object.properties);
 }
