@@ -52,6 +52,15 @@ Cover CoverOf(const DistanceField& field, int column, int row) {
     return std::max(std::max(a, b), std::max(c, d)) <= -kHalfPixel ? Cover::Whole : Cover::Part;
 }
 
+/// Whether no cell of a row has any cover. Counting, unlike searching, is vectorised.
+bool IsRowClear(const DistanceField& field, int row) {
+    int covered = 0;
+    for (int column = 0; column < field.grid().columns; ++column) {
+        covered += std::min(field.at(column, row), field.at(column, row + 1)) < kHalfPixel;
+    }
+    return covered == 0;
+}
+
 }  // namespace
 
 void Brush::Fill(const DistanceField& field, Color color, const Bitmap* tile) {
@@ -59,6 +68,7 @@ void Brush::Fill(const DistanceField& field, Color color, const Bitmap* tile) {
     const int step = static_cast<int>(field.grid().step);
     const int columns = area_.w / step;
     for (int row = 0; row < area_.h / step; ++row) {
+        if (IsRowClear(field, row)) continue;
         int runStart = 0;  // Most cells are wholly covered, and are filled a run at a time.
         for (int column = 0; column <= columns; ++column) {
             const Cover cover = column < columns ? CoverOf(field, column, row) : Cover::None;
