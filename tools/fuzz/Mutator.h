@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "base/math/Random.h"
+
+namespace vask {
+
+class Json;
+
+/// Spoils a text a little. It mostly works inside whatever wraps the values (JSON, forms, lines, compression), so that
+/// the result gets past the parser to the code behind it.
+class Mutator {
+public:
+    explicit Mutator(Random& random) : random_(random) {}
+
+    std::string Mutate(std::string text);
+
+private:
+    void ChangeValue(Json& value);
+    void ChangeShape(Json& value);
+    Json ExtremeNumber(bool isWhole);
+    void ChangeWord(std::string& text);
+    void ChangeBytes(std::string& text);
+
+    Random& random_;
+};
+
+}  // namespace vask
