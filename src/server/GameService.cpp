@@ -1,5 +1,7 @@
 #include "server/GameService.h"
 
+#include <algorithm>
+
 #include <ctime>
 
 #include "base/json/JsonWriter.h"

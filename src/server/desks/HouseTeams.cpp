@@ -1,5 +1,7 @@
 #include "server/desks/HouseTeams.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "base/json/JsonReader.h"

@@ -1,5 +1,7 @@
 #include "world/story/RankMessage.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
 #include "model/save/Current.h"

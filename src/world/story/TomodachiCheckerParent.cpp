@@ -1,9 +1,11 @@
 #include "world/story/TomodachiCheckerParent.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
-#include "model/save/EventFlag.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
+#include "model/save/EventFlag.h"
 #include "shell/Shell.h"
 
 namespace vask {

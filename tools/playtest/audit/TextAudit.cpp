@@ -1,5 +1,7 @@
 #include <set>
 
+#include <algorithm>
+
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
 #include "engine/text/Fonts.h"

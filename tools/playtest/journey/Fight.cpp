@@ -1,5 +1,7 @@
 #include "playtest/journey/Fight.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/scene/Stage.h"

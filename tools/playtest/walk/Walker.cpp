@@ -1,5 +1,7 @@
 #include "playtest/walk/Walker.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
