@@ -1,8 +1,8 @@
 #include "app/HubPanels.h"
 
+#include "arena/fight/ArenaResult.h"
 #include "arena/lobby/ArenaLobby.h"
 #include "arena/shop/ArenaShop.h"
-#include "arena/fight/ArenaResult.h"
 #include "engine/scene/SceneObject.h"
 #include "hud/HeaderPanel.h"
 #include "menus/book/SeedPanel.h"

@@ -1,14 +1,14 @@
 #include "app/StartUp.h"
 
+#include "app/HubPanels.h"
+#include "engine/text/RichText.h"
+#include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
 #include "model/accessory/AccessoryEffectRegistry.h"
-#include "shell/SlotSession.h"
-#include "app/HubPanels.h"
-#include "model/LocalizationManager.h"
 #include "shell/Shell.h"
-#include "shell/dialogs/LoadingPanel.h"
+#include "shell/SlotSession.h"
 #include "shell/dialogs/ErrorPanel.h"
-#include "engine/text/RichText.h"
+#include "shell/dialogs/LoadingPanel.h"
 
 namespace vask {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "hud/SozaiDropButton.h"
 #include "hud/magic/HomeMagicButtonParent.h"
 #include "hud/pet/HomePetButtonParent.h"
 #include "hud/shortcut/ShortCutPanel.h"
-#include "hud/SozaiDropButton.h"
 
 namespace vask {
 

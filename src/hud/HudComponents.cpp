@@ -3,9 +3,9 @@
 #include "engine/content/ComponentRegistry.h"
 #include "hud/HeaderClock.h"
 #include "hud/HeaderPanel.h"
+#include "hud/SozaiDropButton.h"
 #include "hud/boost/BoostIcon.h"
 #include "hud/boost/BoostManager.h"
-#include "hud/SozaiDropButton.h"
 
 namespace vask {
 

@@ -109,7 +109,8 @@ void BackendMaster::SendSaveData(Done callback) {
 }
 
 void BackendMaster::GetSaveData(Done callback, const std::string& pass, const std::string& userid) {
-    Send(Requests::TakeOverFetch(pass, userid), [callback](const HttpResponse& response) { callback(RestoreFrom(response)); });
+    Send(Requests::TakeOverFetch(pass, userid),
+         [callback](const HttpResponse& response) { callback(RestoreFrom(response)); });
 }
 
 void BackendMaster::SendSavedData() {
@@ -129,10 +130,11 @@ void BackendMaster::GetRankingData(Done callback) {
 void BackendMaster::SendRankingData(Done callback, int currentMugenRank) {
     if (!SendEnableCheck()) return;
     const float bestTime = CurrentSlot().GetMugenSaveData(currentMugenRank).bestTime;
-    Send(Requests::RankingUpload(SaveData::Instance(), currentMugenRank, bestTime), [callback](const HttpResponse& response) {
-        callback(ResultOf(response));
-        if (!response.isSuccess()) LogWarning("エラー");
-    });
+    Send(Requests::RankingUpload(SaveData::Instance(), currentMugenRank, bestTime),
+         [callback](const HttpResponse& response) {
+             callback(ResultOf(response));
+             if (!response.isSuccess()) LogWarning("エラー");
+         });
 }
 
 void BackendMaster::SendMugenRankOnly() {
@@ -174,7 +176,8 @@ bool BackendMaster::SendEnableCheck() {
 
 bool BackendMaster::IsServerBusyButOnline(const HttpResponse& response) {
     const int status = response.status;
-    return response.result == HttpResult::HttpError && (status == 500 || status == 502 || status == 503 || status == 504);
+    return response.result == HttpResult::HttpError &&
+           (status == 500 || status == 502 || status == 503 || status == 504);
 }
 
 bool BackendMaster::IsClientOffline(const HttpResponse& response) {

@@ -25,7 +25,8 @@ Result<SaveData> ReadFetchedSave(std::string_view answer, const SaveData& curren
 
     const Result<Json> json = Json::Parse(*text);
     SaveData save = current;
-    if (!json || !LooksLikeSave(*json) || !FromJson(*json, save, UnknownFields::Ignore)) return Fail("the save is damaged");
+    if (!json || !LooksLikeSave(*json) || !FromJson(*json, save, UnknownFields::Ignore))
+        return Fail("the save is damaged");
     RepairSave(save);
     return save;
 }

@@ -79,12 +79,14 @@ HttpRequest Profile(const SaveData& save) {
 }
 
 HttpRequest EndRank(const SaveData& save) {
-    return Post(Endpoint::kEndRankPost, {{"uid", save.userId}, {"mugenrank", to_string(save.slotInPlay().mugenMaxLevel)}});
+    return Post(Endpoint::kEndRankPost,
+                {{"uid", save.userId}, {"mugenrank", to_string(save.slotInPlay().mugenMaxLevel)}});
 }
 
 HttpRequest TakeOverUpload(const SaveData& save) {
-    return Post(Endpoint::kTakeOverPost,
-                {{"pass", save.password}, {"uid", save.userId}, {"savedata", Compressed(save)}, {"version", Version()}});
+    return Post(
+        Endpoint::kTakeOverPost,
+        {{"pass", save.password}, {"uid", save.userId}, {"savedata", Compressed(save)}, {"version", Version()}});
 }
 
 HttpRequest TakeOverFetch(const std::string& pass, const std::string& userId) {
@@ -96,8 +98,9 @@ HttpRequest TakeOverConfirmation(const SaveData& save) {
 }
 
 HttpRequest RankingFetch(const SaveData& save) {
-    return Get(Endpoint::kRankingGet,
-               {{"version", Version()}, {"lang", Language()}, {"rank", to_string(FirstSlot(save).bestMugenStageNumber)}});
+    return Get(
+        Endpoint::kRankingGet,
+        {{"version", Version()}, {"lang", Language()}, {"rank", to_string(FirstSlot(save).bestMugenStageNumber)}});
 }
 
 HttpRequest RankingUpload(const SaveData& save, int floor, float bestTime) {
@@ -116,15 +119,14 @@ HttpRequest RankingUpload(const SaveData& save, int floor, float bestTime) {
 }
 
 HttpRequest TeamUpload(const SaveData& save, const PetBattleData& team, int rank) {
-    return Post(Endpoint::kPetBattlePost,
-                {
-                    {"uid", save.userId},
-                    {"name", FirstSlot(save).userName},
-                    {"rank", to_string(rank)},
-                    {"myimage", to_string(save.slotInPlay().currentSkinNum)},
-                    {"version", Version()},
-                    {"battle_data", JsonCompressor::CompressJson(ToJson(team))},
-                });
+    return Post(Endpoint::kPetBattlePost, {
+                                              {"uid", save.userId},
+                                              {"name", FirstSlot(save).userName},
+                                              {"rank", to_string(rank)},
+                                              {"myimage", to_string(save.slotInPlay().currentSkinNum)},
+                                              {"version", Version()},
+                                              {"battle_data", JsonCompressor::CompressJson(ToJson(team))},
+                                          });
 }
 
 HttpRequest OpponentList(const SaveData& save, int rank) {

@@ -48,9 +48,8 @@ std::optional<ServiceAnswer> AnswerHead(GameService& service, const Request& req
 /// Reads the body itself, because the library's own form reader stops at 8 KiB, which is less than a save.
 ServiceAnswer AnswerPost(GameService& service, const Request& request, const httplib::ContentReader& read) {
     std::string body;
-    const bool isComplete = read([&body](const char* bytes, size_t size) {
-        return body.append(bytes, size).size() <= kMaxRequestBytes;
-    });
+    const bool isComplete =
+        read([&body](const char* bytes, size_t size) { return body.append(bytes, size).size() <= kMaxRequestBytes; });
     if (body.size() > kMaxRequestBytes || request.get_header_value<uint64_t>("Content-Length") > kMaxRequestBytes) {
         return {ServiceStatus::TooLarge, "too large"};
     }

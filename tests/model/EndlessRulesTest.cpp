@@ -8,11 +8,13 @@ namespace vask {
 namespace {
 
 TEST(EndlessRulesTest, ARunSkipsFloorsFromTheSixteenthOn) {
-    for (const auto& [best, start] : {std::pair{-1, 0}, {14, 0}, {15, 6}, {40, 31}}) EXPECT_EQ(EndlessStartFloor(best), start);
+    for (const auto& [best, start] : {std::pair{-1, 0}, {14, 0}, {15, 6}, {40, 31}})
+        EXPECT_EQ(EndlessStartFloor(best), start);
 }
 
 TEST(EndlessRulesTest, AFloorIsTheLastThreeDigitsOfItsScene) {
-    for (const auto& [name, floor] : {std::pair{"Mugen029", 29}, {"120", 120}, {"", 0}, {"12", 0}, {"Mugen-12", 0}, {"Mugen12a", 0}}) {
+    for (const auto& [name, floor] :
+         {std::pair{"Mugen029", 29}, {"120", 120}, {"", 0}, {"12", 0}, {"Mugen-12", 0}, {"Mugen12a", 0}}) {
         EXPECT_EQ(EndlessFloorOfScene(name), floor) << name;
     }
 }

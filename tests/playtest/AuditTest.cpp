@@ -48,9 +48,8 @@ void Open() {
     Show(Texts::GetCommon(kGreeting));
     Tell("passed");
 })code");
-    EXPECT_THAT(findings.faults(),
-                testing::UnorderedElementsAre(HasSubstr("title/either"), HasSubstr("title/or"),
-                                              HasSubstr("common/named"), HasSubstr("kakin/passed")));
+    EXPECT_THAT(findings.faults(), testing::UnorderedElementsAre(HasSubstr("title/either"), HasSubstr("title/or"),
+                                                                 HasSubstr("common/named"), HasSubstr("kakin/passed")));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ FormFields Team(const std::string& id, int rank) {
 
 class GameServiceTest : public ServiceTest {
 protected:
-    std::string Ranking() { return Get(Endpoint::kRankingGet, {{"version", "28"}, {"lang", "22"}, {"rank", "-1"}}).text; }
+    std::string Ranking() {
+        return Get(Endpoint::kRankingGet, {{"version", "28"}, {"lang", "22"}, {"rank", "-1"}}).text;
+    }
 
     PetBattleEnemyListResponse Opponents(int rank) {
         return Read<PetBattleEnemyListResponse>(
@@ -33,9 +35,9 @@ protected:
 };
 
 TEST_F(GameServiceTest, RanksEachPlayersBestByFloorThenTime) {
-    for (const FormFields& run : {Record("a", "5", "90.000"), Record("a", "5", "12.500"), Record("a", "5", "40.000"),
-                                  Record("a", "4", "1.000"), Record("b", "5", "9.000"), Record("c", "1", "2.000"),
-                                  Record("c", "6", "500.000")}) {
+    for (const FormFields& run :
+         {Record("a", "5", "90.000"), Record("a", "5", "12.500"), Record("a", "5", "40.000"), Record("a", "4", "1.000"),
+          Record("b", "5", "9.000"), Record("c", "1", "2.000"), Record("c", "6", "500.000")}) {
         ASSERT_EQ(Post(Endpoint::kRankingPost, run), Ok);
     }
     std::vector<std::string> rows;
@@ -88,7 +90,9 @@ TEST_F(GameServiceTest, ABadRequestIsRefusedAndChangesNothing) {
     const auto post = [](std::string_view path, std::string fields) {
         return ServiceRequest{true, std::string(path), std::move(fields)};
     };
-    const auto withSave = [&](const std::string& save) { return post(Endpoint::kProfilePost, EncodeForm(Profile("a", save))); };
+    const auto withSave = [&](const std::string& save) {
+        return post(Endpoint::kProfilePost, EncodeForm(Profile("a", save)));
+    };
     FormFields brokenTeam = Team("a", 1);
     brokenTeam.back().second = JsonCompressor::CompressJson(R"({"pets":[3]})");
 

@@ -49,9 +49,9 @@ protected:
 
     static FormFields Profile(const std::string& userId, const std::string& save) {
         FormFields form = {{"uid", userId}, {"name", "Hero"}, {"savedata", save}};
-        for (const char* name :
-             {"group", "attribute", "crystal", "freecrystal", "kakincount", "language", "version", "bc", "pcount",
-              "endrank", "playtime", "sozai", "gold", "arenacoin", "apc", "monster", "boss", "damage", "magicdamage", "mpc"}) {
+        for (const char* name : {"group", "attribute", "crystal", "freecrystal", "kakincount",  "language", "version",
+                                 "bc",    "pcount",    "endrank", "playtime",    "sozai",       "gold",     "arenacoin",
+                                 "apc",   "monster",   "boss",    "damage",      "magicdamage", "mpc"}) {
             form.emplace_back(name, "1");
         }
         return form;

@@ -7,8 +7,8 @@
 #include "app/Application.h"
 #include "bench/Budget.h"
 #include "engine/render/Display.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
 #include "menus/book/ZukanPanel.h"
 #include "menus/equipment/SoubiPanel.h"
 #include "menus/materials/SozaiPanel.h"
@@ -99,7 +99,9 @@ void SlowestFrameScrolling(benchmark::State& state, Opener open) {
     ScrollView* list = FindList(open());
     if (!list) Panic("the screen has no list");
     game.SlowestFrame(kOpeningFrames, [](int) {});
-    const auto scroll = [&](int frame) { list->SetNormalizedPosition(1 - static_cast<float>(frame) / kScrollingFrames); };
+    const auto scroll = [&](int frame) {
+        list->SetNormalizedPosition(1 - static_cast<float>(frame) / kScrollingFrames);
+    };
     for (auto _ : state) SetMeasured(state, game.SlowestFrame(kScrollingFrames, scroll));
 }
 

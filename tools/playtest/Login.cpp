@@ -1,12 +1,12 @@
 #include "playtest/Login.h"
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/UiProbe.h"
 #include "model/save/Current.h"
-#include "playtest/Driver.h"
-#include "shell/SlotSession.h"
 #include "model/save/SlotLifecycle.h"
 #include "online/TimeStamper.h"
-#include "engine/ui/UiProbe.h"
+#include "playtest/Driver.h"
+#include "shell/SlotSession.h"
 
 namespace vask {
 namespace {

@@ -14,7 +14,8 @@ void WaitRoomManager::OnStart() {
         BackendMaster::Instance->SendPetBattleData({}, PetBattleDataFactory::CreateFromCurrentSave(), rank);
     }
     for (const WairRoomTreasureSet& set : wairRoomTreasureSets) {
-        if (set.treasureBoxObject) set.treasureBoxObject->SetActive(CurrentHero().petBattleRank >= set.enablePetBattleRank);
+        if (set.treasureBoxObject)
+            set.treasureBoxObject->SetActive(CurrentHero().petBattleRank >= set.enablePetBattleRank);
     }
 }
 

@@ -29,8 +29,8 @@ public:
     Ref<SceneObject> bossDeathEffectParent;
     std::vector<Color> ATTRIBUTE_COLOR_LIST;  ///< Of the slash, by the hero's attribute.
 
-    FIELDS(damagePool, hitEffectPool, enemyCreatePool, levelUpEffect, atkEffect, bossDeathEffect,
-           bossDeathEffectParent, ATTRIBUTE_COLOR_LIST)
+    FIELDS(damagePool, hitEffectPool, enemyCreatePool, levelUpEffect, atkEffect, bossDeathEffect, bossDeathEffectParent,
+           ATTRIBUTE_COLOR_LIST)
 
     void ShowDamageText(Vec2 pos, int64_t amount, int damageCount);
     void ShowCriticalDamageText(Vec2 pos, int64_t amount, int damageCount);

@@ -31,10 +31,14 @@ constexpr float kCircleLead = 0.1f;  ///< Seconds for which the summon circle sh
 
 Vec2 HeroFacing() {
     switch (Hero::Instance->heroMoveManager->stateNumber) {
-        case HeroMoveManager::kDown: return {0, -1};
-        case HeroMoveManager::kLeft: return {-1, 0};
-        case HeroMoveManager::kRight: return {1, 0};
-        default: return {0, 1};
+        case HeroMoveManager::kDown:
+            return {0, -1};
+        case HeroMoveManager::kLeft:
+            return {-1, 0};
+        case HeroMoveManager::kRight:
+            return {1, 0};
+        default:
+            return {0, 1};
     }
 }
 
@@ -183,7 +187,8 @@ void Pet::OnUpdate() {
 void Pet::SearchEnemy() {
     const Vec2 from = damagePos->position();
     Enemy* nearest = Hero::Instance->heroStatusManager->GetNearestEnemy(from);
-    if (nearest && Distance(from, nearest->object().position()) < moveManager->ranges().searchHani) targetEnemy = nearest;
+    if (nearest && Distance(from, nearest->object().position()) < moveManager->ranges().searchHani)
+        targetEnemy = nearest;
 }
 
 }  // namespace vask

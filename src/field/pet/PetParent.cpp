@@ -1,9 +1,9 @@
 #include "field/pet/PetParent.h"
 
 #include "field/effects/EffectCanvas.h"
-#include "shell/SlotInstance.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetGetEffect.h"
+#include "shell/SlotInstance.h"
 
 namespace vask {
 

@@ -16,7 +16,8 @@ void RebirthPanel::PanelInit() {
 void RebirthPanel::TenseiEnableCheck() {
     const int level = Hero::Instance->level;
     const RebirthState state = StateAt(level);
-    tenseiCountText->SetText(state == RebirthState::Surpassed ? LocalizationManager::GetCommon("転生の極致") : CountText());
+    tenseiCountText->SetText(state == RebirthState::Surpassed ? LocalizationManager::GetCommon("転生の極致")
+                                                              : CountText());
     tenseiEnableLevelText->SetText(ConditionText(state));
     levelText->SetText(fmt::format("{} / {}", level, ResourcesMaster::GetMaxHeroLevel()));
     tenseiButton->SetInteractable(state == RebirthState::Ready);

@@ -11,11 +11,6 @@
 
 namespace vask {
 
-
-
-
-
-
 /// The slot's volumes and options, the credits, and the ways to the take-over and the title. A change goes into the
 /// slot at once and is saved when the screen closes.
 class SettingPanel final : public Panel {

@@ -5,9 +5,9 @@
 
 #include "base/math/Random.h"
 #include "base/math/Saturate.h"
+#include "engine/scene/Clock.h"
 #include "model/Attribute.h"
 #include "model/Material.h"
-#include "engine/scene/Clock.h"
 #include "model/combat/BattleStatus.h"
 #include "model/save/Current.h"
 #include "model/table/MagicData.h"

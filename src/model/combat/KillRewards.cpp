@@ -53,7 +53,8 @@ std::vector<MaterialDrop> RollDrops(const EnemyCharacter& species, bool isOverKi
 
     std::array<int, 8> dropBuffer{};
     const int drawn = EnemyCharacter::LotteryDrop(species.GetDropArray(), dropBuffer);
-    for (const int number : std::span(dropBuffer).first(drawn)) drops.push_back({number, TableDropAmount(tripledOnMap)});
+    for (const int number : std::span(dropBuffer).first(drawn))
+        drops.push_back({number, TableDropAmount(tripledOnMap)});
     return drops;
 }
 

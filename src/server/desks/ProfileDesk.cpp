@@ -8,9 +8,10 @@
 namespace vask {
 namespace {
 
-constexpr std::string_view kStatistics[] = {
-    "group", "attribute", "crystal", "freecrystal", "kakincount", "language", "version", "bc", "pcount", "endrank",
-    "playtime", "sozai", "gold", "arenacoin", "apc", "monster", "boss", "damage", "magicdamage", "mpc"};
+constexpr std::string_view kStatistics[] = {"group",    "attribute", "crystal", "freecrystal", "kakincount",
+                                            "language", "version",   "bc",      "pcount",      "endrank",
+                                            "playtime", "sozai",     "gold",    "arenacoin",   "apc",
+                                            "monster",  "boss",      "damage",  "magicdamage", "mpc"};
 
 constexpr Sql kKeepDeepest = R"(
     INSERT INTO end_ranks VALUES (?1, ?2) ON CONFLICT (uid) DO UPDATE SET floor = max(floor, ?2))";

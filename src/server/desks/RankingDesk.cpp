@@ -11,7 +11,8 @@ constexpr Sql kKeepBest = R"(
     ON CONFLICT (uid) DO UPDATE SET name = ?2, skin = ?3, pet = ?4, floor = ?5, seconds = ?6
     WHERE ?5 > floor OR (?5 = floor AND ?6 < seconds))";
 
-constexpr Sql kTop = "SELECT name, uid, skin, pet, floor, seconds FROM ranking ORDER BY floor DESC, seconds, uid LIMIT ?1";
+constexpr Sql kTop =
+    "SELECT name, uid, skin, pet, floor, seconds FROM ranking ORDER BY floor DESC, seconds, uid LIMIT ?1";
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 #include "base/Signal.h"
 #include "engine/scene/Component.h"
-#include "model/reward/TreasureType.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "model/reward/TreasureType.h"
 
 namespace vask {
 

@@ -1,18 +1,18 @@
 #include "title/load/LoadMaster.h"
 
 #include "engine/Scenes.h"
+#include "menus/settings/TakeOverPanel.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 #include "model/save/FirstInit.h"
 #include "model/save/SaveRepair.h"
 #include "model/save/SaveUpgrade.h"
-#include "shell/SlotSession.h"
 #include "online/BackendMaster.h"
 #include "shell/Shell.h"
+#include "shell/SlotSession.h"
+#include "shell/dialogs/LoadingPanel.h"
 #include "shell/panel/AndroidBackKey.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/dialogs/LoadingPanel.h"
-#include "menus/settings/TakeOverPanel.h"
 
 namespace vask {
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "field/enemy/EnemyCreater.h"
+#include "world/chests/TreasureBox.h"
 #include "world/depths/EndDungeonExits.h"
 #include "world/depths/GoremGekihaObject.h"
 #include "world/depths/MugenEndEntranceMaster.h"
@@ -9,7 +10,6 @@
 #include "world/depths/PrisonExits.h"
 #include "world/depths/SpawnUpdaters.h"
 #include "world/depths/TreasureUpdater.h"
-#include "world/chests/TreasureBox.h"
 
 namespace vask {
 

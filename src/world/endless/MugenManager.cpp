@@ -8,8 +8,8 @@
 #include "field/effects/UnderEffectCanvas.h"
 #include "field/enemy/EnemyCreater.h"
 #include "model/dungeon/EndlessRules.h"
-#include "model/save/Current.h"
 #include "model/reward/TreasureSetLottery.h"
+#include "model/save/Current.h"
 #include "online/BackendMaster.h"
 #include "shell/Shell.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/panel/Panel.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace vask {
 

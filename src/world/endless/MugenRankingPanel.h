@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/content/Template.h"
-#include "online/ServerResult.h"
-#include "shell/panel/Panel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "online/ServerResult.h"
+#include "shell/panel/Panel.h"
 
 namespace vask {
 

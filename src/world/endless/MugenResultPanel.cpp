@@ -5,18 +5,17 @@
 
 #include "engine/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "model/Destinations.h"
 #include "model/LocalizationManager.h"
 #include "model/dungeon/EndlessRules.h"
-#include "model/save/Current.h"
 #include "model/reward/TreasureSetLottery.h"
+#include "model/save/Current.h"
 #include "model/utility/TimeFormatter.h"
 #include "world/endless/MugenManager.h"
 #include "world/travel/Travel.h"
-#include "model/Destinations.h"
 
 namespace vask {
 namespace {
-
 
 /// The scene's name as its file spells it; empty when there is none.
 std::string FindScene(std::string_view wanted) {

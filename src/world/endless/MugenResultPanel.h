@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/panel/Panel.h"
 #include "engine/ui/Label.h"
+#include "shell/panel/Panel.h"
 #include "shell/widgets/ZukanDropItemContent.h"
 
 namespace vask {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Material.h"
-#include "world/npc/TalkSet.h"
 #include "world/exits/MapExit.h"
+#include "world/npc/TalkSet.h"
 
 namespace vask {
 

@@ -1,10 +1,10 @@
 #include "world/exits/SceneChangeZone_Map05Ex.h"
 
+#include "model/Destinations.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "world/travel/Travel.h"
-#include "model/Destinations.h"
 
 namespace vask {
 

@@ -2,11 +2,11 @@
 
 #include "base/math/Saturate.h"
 #include "engine/scene/Stage.h"
+#include "model/Destinations.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "world/travel/Travel.h"
-#include "model/Destinations.h"
 
 namespace vask {
 namespace {

@@ -6,7 +6,6 @@
 
 namespace vask {
 
-
 /// Counts down the steps that the hero may take on this map, and sends him back when they run out.
 class LimitHosuPanel : public Component {
 public:

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace vask {
 
 /// Facts about the active scene.

@@ -1,8 +1,8 @@
 #include "world/story/EventFlag2.h"
 
 #include "engine/scene/SceneObject.h"
-#include "model/save/EventFlag.h"
 #include "model/save/Current.h"
+#include "model/save/EventFlag.h"
 
 namespace vask {
 

@@ -3,10 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "field/FieldResources.h"
 #include "field/drops/MyDropItem.h"
-#include "model/save/EventFlag.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
+#include "model/save/EventFlag.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/YesNoPanel.h"
 

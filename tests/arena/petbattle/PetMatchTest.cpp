@@ -33,8 +33,9 @@ struct OpponentServer : HttpTransport {
     void Send(Ticket ticket, const HttpRequest& request) override {
         const bool isFetch = request.url.find(Endpoint::kPetBattleEnemyGet) != std::string::npos;
         fetches += isFetch;
-        finished.push_back({ticket, isFetch ? HttpResponse::Answered(200, ToJson(PetBattleEnemyListResponse{true, true, list}))
-                                            : HttpResponse::Answered(503, "")});
+        finished.push_back(
+            {ticket, isFetch ? HttpResponse::Answered(200, ToJson(PetBattleEnemyListResponse{true, true, list}))
+                             : HttpResponse::Answered(503, "")});
     }
     std::vector<Finished> Poll() override { return std::exchange(finished, {}); }
 
@@ -79,9 +80,11 @@ protected:
     testing::AssertionResult Fight(const std::string& uid) {
         const auto card = std::ranges::find(shown(), uid, &PetBattleMatchEntry::uid);
         if (card == shown().end()) return testing::AssertionFailure() << uid << " is not on offer";
-        if (auto chosen = Play(fmt::format("tap opponent{}/battleButton", card - shown().begin())); !chosen) return chosen;
+        if (auto chosen = Play(fmt::format("tap opponent{}/battleButton", card - shown().begin())); !chosen)
+            return chosen;
         const Status ended = driver->WaitUntil("the result", [] {
-            return std::ranges::any_of(Stage::Get().FindAll<PetBattleResultPanel>(), [](auto panel) { return panel->isOpen(); });
+            return std::ranges::any_of(Stage::Get().FindAll<PetBattleResultPanel>(),
+                                       [](auto panel) { return panel->isOpen(); });
         });
         if (!ended) return testing::AssertionFailure() << ended.error().message;
         return Play("wait 0.5\n tap leave\n until WaitRoom\n wait 1");
@@ -154,11 +157,11 @@ TEST_F(PetMatchTest, OpponentsAreFetchedOnlyWhenTooFewAreLeftOrOnRequest) {
 TEST_F(PetMatchTest, UnsoundTeamsAreDroppedAndThePlayerIsCompensated) {
     OpponentServer& server = UseScriptedServer();
     server.list = {Entry("a"), Entry("a"), Entry(""), Entry("b"), {.uid = "garbled", .battle_data = "123456789"}};
-    for (const std::string& team : {
-             TeamOf({.saveNumber = 99999}), TeamOf({.attribute = 5}), TeamOf({.attribute = -1}), TeamOf({.def = -1}),
-             TeamOf({.actionTime = -1}), TeamOf({}) + std::string(1 << 20, ' '), std::string(4000, '['),
-             std::string("null"), std::string(R"({"pets": [{"actionTime": 1e999}]})"),
-             std::string(R"({"pets": [{"hpRate01": NaN}]})"), std::string(R"({"pets": [{"vit": "many"}]})")}) {
+    for (const std::string& team :
+         {TeamOf({.saveNumber = 99999}), TeamOf({.attribute = 5}), TeamOf({.attribute = -1}), TeamOf({.def = -1}),
+          TeamOf({.actionTime = -1}), TeamOf({}) + std::string(1 << 20, ' '), std::string(4000, '['),
+          std::string("null"), std::string(R"({"pets": [{"actionTime": 1e999}]})"),
+          std::string(R"({"pets": [{"hpRate01": NaN}]})"), std::string(R"({"pets": [{"vit": "many"}]})")}) {
         server.list.push_back(Entry(std::to_string(server.list.size()), team));
     }
     ASSERT_TRUE(StartAs("Ann", 10));
@@ -175,12 +178,14 @@ TEST_F(PetMatchTest, ExtremeTeamsFightToAnEnd) {
     constexpr int kInt = std::numeric_limits<int>::max();
     constexpr int64_t kLong = std::numeric_limits<int64_t>::max();
     constexpr float kFloat = 3e38f;
-    const PetBattleUnitData giant{kLanternMoth, kInt, kInt, kLong, kLong, kLong, kLong, kLong, kLong, kLong, kInt, 0, 4, true, kFloat, kFloat};
+    const PetBattleUnitData giant{kLanternMoth, kInt,  kInt, kLong, kLong, kLong, kLong,  kLong,
+                                  kLong,        kLong, kInt, 0,     4,     true,  kFloat, kFloat};
     PetBattleUnitData idler = giant;
     idler.actionTime = kFloat;
 
     OpponentServer& server = UseScriptedServer();
-    server.list = {Entry("giants", TeamOf(giant)), Entry("idlers", TeamOf(idler)), Entry("zeros", TeamOf({.hpRate01 = -kFloat}))};
+    server.list = {Entry("giants", TeamOf(giant)), Entry("idlers", TeamOf(idler)),
+                   Entry("zeros", TeamOf({.hpRate01 = -kFloat}))};
     for (PetBattleEnemyEntry& entry : server.list) {
         entry.name = "<size=9999>{0}{9}\n" + std::string(2000, 'W');
         entry.myimage = -kInt;

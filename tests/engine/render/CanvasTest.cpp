@@ -21,7 +21,9 @@ TEST_F(CanvasTest, MirrorsAndTurnsASpriteAboutItsPivot) {
         {{.flipX = true, .rotation = 90}, 85, 105, 85, 115},
     };
     for (const auto& c : cases) {
-        const Bitmap frame = Paint([&](Canvas& canvas) { canvas.DrawSprite(Sprite::Load("quarters"), Vec2{100, 100}, c.options); });
+        const Bitmap frame = Paint([&](Canvas& canvas) {
+            canvas.DrawSprite(Sprite::Load("quarters"), Vec2{100, 100}, c.options);
+        });
         SCOPED_TRACE(&c - cases);
         EXPECT_GT(frame.at(c.redX, c.redY).r - frame.at(c.redX, c.redY).g, 245);
         EXPECT_GT(frame.at(c.greenX, c.greenY).g - frame.at(c.greenX, c.greenY).r, 245);
@@ -103,7 +105,9 @@ TEST_F(CanvasTest, ClipsNestAndAnEmptyOneHidesEverything) {
 }
 
 TEST_F(CanvasTest, TranslucentRoundedRectHasNoSeamsOrOverlaps) {
-    const Bitmap frame = Paint([](Canvas& canvas) { canvas.FillRoundedRect({0, 0, 41, 31}, 10, kRed.WithAlpha(0.5f)); });
+    const Bitmap frame = Paint([](Canvas& canvas) {
+        canvas.FillRoundedRect({0, 0, 41, 31}, 10, kRed.WithAlpha(0.5f));
+    });
     EXPECT_EQ(frame.at(0, 0), kBlackPixel);
     EXPECT_EQ(frame.at(40, 30), kBlackPixel);
     for (int y = 4; y < 27; ++y) {

@@ -83,7 +83,8 @@ TEST_F(MaterialScreensTest, MovesStopAtBothCapsWhateverTheStep) {
 }
 
 TEST_F(MaterialScreensTest, LockedUsedUpAndKeyMaterialsAreNotForSale) {
-    ASSERT_TRUE(Play("tap materials\n wait 0.3\n tap materialRow\n tap rockToggle\n tap sozaiDiscPanel/effectToggle\n back"));
+    ASSERT_TRUE(
+        Play("tap materials\n wait 0.3\n tap materialRow\n tap rockToggle\n tap sozaiDiscPanel/effectToggle\n back"));
     EXPECT_FALSE(CurrentSozai(kBead).isGetEffect);
     EXPECT_TRUE(Hub().sozaiPanel->object().Find("materialRow/rockImage")->isShown());
     EXPECT_THAT(SellableMaterials(), ElementsAre(1));

@@ -50,7 +50,8 @@ TEST_F(ArenaOddsTest, MaterialsRaiseTheOdds) {
 
     Hold(Material::ArenaOdds, 5);
     auto quotes = Quotes({2000, 1000, 1000});
-    for (const Coins coins : {Coins{100, 190, 190}, Coins{95, 195, 190}, Coins{95, 190, 195}}) EXPECT_GT(quotes[coins], 200);
+    for (const Coins coins : {Coins{100, 190, 190}, Coins{95, 195, 190}, Coins{95, 190, 195}})
+        EXPECT_GT(quotes[coins], 200);
 }
 
 TEST_F(ArenaOddsTest, StrengthWeighsSmallTeamsUpAndIgnoresLevels) {

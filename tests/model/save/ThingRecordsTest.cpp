@@ -9,7 +9,8 @@ class ThingRecordsTest : public ModelTest, public Tracked {
 protected:
     ThingRecordsTest() {
         resources.sozaiTable.All[material.saveNumber].Category = 1;  // Capped at 1,000.
-        SozaiSaveData::OnAmountChanged.Connect(this, [this](int number, int held) { changes.emplace_back(number, held); });
+        SozaiSaveData::OnAmountChanged.Connect(this,
+                                               [this](int number, int held) { changes.emplace_back(number, held); });
     }
 
     SozaiSaveData material{7};
@@ -79,7 +80,8 @@ TEST_F(ThingRecordsTest, TheUpgradeLimitRisesWithItsMaterial) {
 TEST_F(ThingRecordsTest, RebirthsStayInRangeAndAlwaysStartThePetAgain) {
     EnemySaveData pet{.getCount = 101, .sengiCount = 30, .petExp = 9, .petExpM = 2, .petExpE = 5};
     pet.Sengi();
-    EXPECT_EQ(std::tuple(pet.sengiCount, pet.getCount, pet.petExp, pet.petExpM, pet.petExpE), std::tuple(30, 1, 0, 0, 0));
+    EXPECT_EQ(std::tuple(pet.sengiCount, pet.getCount, pet.petExp, pet.petExpM, pet.petExpE),
+              std::tuple(30, 1, 0, 0, 0));
 
     pet.sengiCount = 0;
     pet.DecSengi();

@@ -15,12 +15,13 @@ constexpr size_t kNowhere = std::string_view::npos;
 
 /// How a call that takes a key begins, and its table.
 constexpr std::pair<std::string_view, std::string_view> kAskers[] = {
-    {"GetTitle(", "title"},      {"GetCommon(", "common"},         {"GetAcce(", "acce"},
-    {"GetKakin(", "kakin"},      {"GetKiroku(", "kiroku"},         {"GetTextString(", "textString"},
+    {"GetTitle(", "title"},      {"GetCommon(", "common"},      {"GetAcce(", "acce"},
+    {"GetKakin(", "kakin"},      {"GetKiroku(", "kiroku"},      {"GetTextString(", "textString"},
     {"Localize(", "textString"}, {"Text(\"common\",", "common"}};
 
 /// The same for what is handed a key of the common table, and asks for it later.
-constexpr std::string_view kKeyKeepers[] = {"Booster(", "PetWarp(", "DrinkPotion(", "Refuse(", "TooDearKey() const override {"};
+constexpr std::string_view kKeyKeepers[] = {"Booster(", "PetWarp(", "DrinkPotion(", "Refuse(",
+                                            "TooDearKey() const override {"};
 
 bool IsInName(char letter) {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
@@ -32,7 +33,8 @@ bool IsInComment(std::string_view code, size_t at) {
 }
 
 /// What follows each whole-word occurrence of `start`, to the closing bracket or one of `ends`.
-std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::string_view start, std::string_view ends = ",;") {
+std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::string_view start,
+                                               std::string_view ends = ",;") {
     std::vector<std::string_view> found;
     for (size_t at = code.find(start); at != kNowhere; at = code.find(start, at + 1)) {
         if (IsInComment(code, at) || (at > 0 && IsInName(code[at - 1]))) continue;

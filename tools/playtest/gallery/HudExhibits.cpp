@@ -18,8 +18,7 @@ Status FillHeader(Driver& driver) {
     HomePetButtonParent::isSummonEnable = true;
     Header().HeaderInit();
     Header().ChangeStatusIcons(std::array{true, true, true, true, true, true, true, true, true});
-    return BySteps("tap pet1/myButton\n tap pet2/myButton\n wait 1\n tap pet2/myButton\n tap magic1")(
-        driver);
+    return BySteps("tap pet1/myButton\n tap pet2/myButton\n wait 1\n tap pet2/myButton\n tap magic1")(driver);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "model/persistence/SavePersistence.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Screen.h"
+#include "model/persistence/SavePersistence.h"
 #include "playtest/gallery/Exhibit.h"
-#include "shell/widgets/SoubiImagePrefab.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/ErrorPanel.h"
 #include "shell/dialogs/HatenaPanel.h"
@@ -12,6 +11,7 @@
 #include "shell/dialogs/TextWindowPanel.h"
 #include "shell/toasts/GetContentShowPanel.h"
 #include "shell/toasts/InfoShowPanel.h"
+#include "shell/widgets/SoubiImagePrefab.h"
 
 namespace vask {
 
@@ -43,7 +43,7 @@ void ShowEquipmentIcon() {
 
 Exhibits ShellExhibits() {
     return {
-{"equipment-icon", ByCall(ShowEquipmentIcon)},
+        {"equipment-icon", ByCall(ShowEquipmentIcon)},
         {"talk", ByCall([] { Hub().textWindowPanel->ShowText(SampleText(), true); })},
         {"question", ByCall([] { Ask(SampleText(), {}); })},
         {"notice", ByCall([] { ShowNotice(SampleText()); })},

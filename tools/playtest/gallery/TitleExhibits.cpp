@@ -24,8 +24,10 @@ Exhibits TitleExhibits() {
         {"title-slots", BySteps("wait 0.5\n tap start"), Title},
         {"title-delete", BySteps("wait 0.5\n tap start\n tap slot1/delete\n tap copy0\n tap sure"), Title},
         {"title-restore", BySteps("wait 0.5\n tap restore"), Title},
-        {"title-restore-failed", BySteps("wait 0.5\n tap restore\n wait 0.5\n tap userId\n type 0123456789ab\n"
-                                         "tap password\n type 012345678\n tap load"), Title},
+        {"title-restore-failed",
+         BySteps("wait 0.5\n tap restore\n wait 0.5\n tap userId\n type 0123456789ab\n"
+                 "tap password\n type 012345678\n tap load"),
+         Title},
         {"prologue-break", BySteps("goto Prologue\n walk lookout\n wait 1.6")},
         {"prologue-choice", ChooseWater},
         {"title-maintenance", ByCall([] { TitleMaster::Instance->maintenanceDialog->Show(); }), Title},

@@ -9,11 +9,11 @@
 #include "shell/Shell.h"
 #include "world/endless/MugenPanel.h"
 #include "world/endless/MugenRankingPanel.h"
+#include "world/endless/MugenResultPanel.h"
 #include "world/overlays/RTAPanel.h"
 #include "world/quest/QuestPanel.h"
 #include "world/quest/QuestTraccer.h"
 #include "world/quest/SozaiTradePanel.h"
-#include "world/endless/MugenResultPanel.h"
 #include "world/travel/HomeMapPanel.h"
 
 namespace vask {

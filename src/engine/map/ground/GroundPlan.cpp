@@ -14,7 +14,9 @@ constexpr float kTraceTolerance = 2;
 }  // namespace
 
 bool IsShowing(std::span<const GroundLayer> layers, size_t index, Vec2 point, float margin) {
-    const auto distanceTo = [&](const GroundLayer& layer) { return layer.region.DistanceTo(point, std::abs(margin) + 1); };
+    const auto distanceTo = [&](const GroundLayer& layer) {
+        return layer.region.DistanceTo(point, std::abs(margin) + 1);
+    };
     const auto covers = [&](const GroundLayer& layer) { return distanceTo(layer) < margin; };
     return distanceTo(layers[index]) <= -margin && std::ranges::none_of(layers.subspan(index + 1), covers);
 }

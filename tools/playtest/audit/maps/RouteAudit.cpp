@@ -69,7 +69,8 @@ public:
 
 private:
     void LinkDirectedExits(const SceneObject& map) {
-        for (const auto* exit : map.GetAllBelow<DirectedExit>()) Link(map.name, {exit->nextSceneName, exit->startPosNumber});
+        for (const auto* exit : map.GetAllBelow<DirectedExit>())
+            Link(map.name, {exit->nextSceneName, exit->startPosNumber});
         for (const auto* trap : map.GetAllBelow<MapMoveTrap>()) Link(map.name, {trap->nextMapName, trap->startNum});
     }
 

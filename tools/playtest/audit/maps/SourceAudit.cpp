@@ -92,11 +92,13 @@ private:
 
     void AddRareEndSpecies() {
         constexpr int64_t kDeepFloor = 1'000'000;  // Where each of them has a chance of over one in a hundred.
-        for (int percent = 0; percent < 100; ++percent) Add(Pet, RareEndSpecies(kDeepFloor, static_cast<float>(percent) / 100));
+        for (int percent = 0; percent < 100; ++percent)
+            Add(Pet, RareEndSpecies(kDeepFloor, static_cast<float>(percent) / 100));
     }
 
     void AddDrops() {
-        for (const Material rare : {Material::RareDrop1, Material::RareDrop2, Material::RareDrop3, Material::RareDrop4}) {
+        for (const Material rare :
+             {Material::RareDrop1, Material::RareDrop2, Material::RareDrop3, Material::RareDrop4}) {
             Add(Sozai, MaterialNumber(rare));
         }
         for (const auto& [number, giver] : given_[Pet]) {
@@ -142,7 +144,8 @@ private:
         }
         for (const auto& [number, giver] : given_[type]) {
             const Record* record = table.Find(number);
-            if (!record || record->Release <= 0) findings_.Add(giver, "gives {} {}, which is not released", kind, number);
+            if (!record || record->Release <= 0)
+                findings_.Add(giver, "gives {} {}, which is not released", kind, number);
         }
     }
 
