@@ -172,7 +172,7 @@ TEST_F(PeopleTest, TheWarehouseAndTheGoldGateTakeTheirPriceOnYesAlone) {
     Bump();
     EXPECT_FALSE(IsFrozen());
     CurrentFlag(EventFlag::StoryChain) = kGoldGateReached;
-    HearOut("comes dear");
+    HearOut("Oil for the lighthouse");
     SetGold(kGoldGatePrice);
     HearOut("that purse");
     Answer("yes");
