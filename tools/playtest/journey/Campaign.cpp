@@ -114,6 +114,7 @@ private:
     }
 
     Status TakeRoad() {
+        if (IsBadlyHurt() && CountInBag(UseItemName::HeelHP) > 0) return Heal();  // Running stops for a tonic.
         const DirectedExit* exit = FindExitOnward(rank_);
         return exit ? RunTo(driver_, exit->object().position()) : Fail("the road goes no further");
     }
