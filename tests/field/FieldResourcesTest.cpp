@@ -116,6 +116,18 @@ TEST_F(FieldResourcesTest, TheSettingSwitchesPickUpToasts) {
     EXPECT_EQ(Held().haveAmount, 6);
 }
 
+TEST_F(FieldResourcesTest, AutomaticPickUpTakesAFarMaterialAsSoonAsItLands) {
+    for (const bool isAuto : {true, false}) {
+        CurrentSlot().isAutoSozai = isAuto;
+        const int before = Held().haveAmount;
+        FieldResources::CreateDropItem(0, Beside(500), 2);
+        Wait(0.2f);
+        EXPECT_EQ(Held().haveAmount, before);
+        Wait(0.3f);
+        EXPECT_EQ(Held().haveAmount, isAuto ? before + 2 : before);
+    }
+}
+
 TEST_F(FieldResourcesTest, AMaterialPutDownStaysUntilTheHeroComesBack) {
     const Ref<MyDropItem> item = FieldResources::CreateMyDropItem(0);
     Wait(0.5f);

@@ -7,6 +7,7 @@
 #include "field/HochiMode.h"
 #include "field/drops/DropItemPool.h"
 #include "field/drops/PickUp.h"
+#include "model/save/Current.h"
 #include "shell/Shell.h"
 
 namespace vask {
@@ -41,6 +42,8 @@ void DropItem::ReturnToPool() {
 void DropItem::OnUpdate() {
     timer += DeltaTime();
     if (timer < kDropRestTime) return;
+    // The player's setting: the bag takes it where it fell, without waiting for the hero.
+    if (CurrentSlot().isAutoSozai) return Collect();
     const float gap = DistanceToHero(object());
     if (gap < haniDistance || timer > waitTime) FlyToHero(object(), MOVESPEED);
     if (gap < distance) {

@@ -7,7 +7,8 @@ namespace vask {
 class DropItemPool;
 class SpriteRenderer;
 
-/// A material left by an enemy. It flies to the hero after a moment, and blinks away if it never arrives.
+/// A material left by an enemy. It flies to the hero after a moment, and blinks away if it never arrives. With the
+/// slot's automatic pick-up on, it is taken as soon as it has landed, wherever the hero is.
 class DropItem : public Component {
 public:
     static constexpr float MOVESPEED = 30;
