@@ -1,5 +1,6 @@
 #include "app/ApplicationConfig.h"
 
+#include "base/store/AssetsFolder.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/system/Folders.h"
 #include "engine/system/SystemLanguage.h"
@@ -11,7 +12,7 @@ Result<ApplicationConfig> Configure(const GameOptions& options) {
     if (!programFolder) return programFolder.error();
 
     ApplicationConfig config{.saveFolder = options.saveFolder, .serverAddress = options.serverAddress};
-    config.engine.assetsFolder = programFolder->parent_path() / "assets";
+    config.engine.assetsFolder = FindAssetsFolder(*programFolder);
     config.engine.language = options.language.empty() ? DetectLanguageCode() : options.language;
     config.engine.httpTransport = std::make_shared<CurlTransport>(CurlSettings{.caFile = options.caFile});
     if (config.saveFolder.empty()) {

@@ -19,7 +19,7 @@ struct ApplicationConfig {
     WallClock wallClock = SimulatedWallClock();
 };
 
-/// Takes what the options leave open from this machine, and finds the assets beside the program's folder.
+/// Takes what the options leave open from this machine, and finds the assets from the program's folder.
 /// The result has no sound or browser, a fixed seed and a simulated clock.
 Result<ApplicationConfig> Configure(const GameOptions& options);
 

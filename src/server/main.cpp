@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "base/store/AssetsFolder.h"
 #include "server/GameService.h"
 #include "server/HttpsServer.h"
 
@@ -25,9 +26,9 @@ void AddOptions(CLI::App& parser, ServerOptions& options) {
                       "The oldest game that may play (123 for 1.2.3); negative announces maintenance");
 }
 
-std::string AssetsBesideProgram() {
+std::string AssetsOfThisProgram() {
     std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
+    return FindAssetsFolder(std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path());
 }
 
 Status Run(const ServerOptions& options) {
@@ -45,7 +46,7 @@ Status Run(const ServerOptions& options) {
 }  // namespace vask
 
 int main(int argc, char** argv) {
-    vask::ServerOptions options{.service = {.assetsFolder = vask::AssetsBesideProgram()}};
+    vask::ServerOptions options{.service = {.assetsFolder = vask::AssetsOfThisProgram()}};
     CLI::App parser("The Vaskholm game server");
     vask::AddOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);
