@@ -4,6 +4,8 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/scene/Stage.h"
 #include "menus/settings/TakeOverPanel.h"
+#include "model/persistence/SaveID.h"
+#include "model/persistence/SavePersistence.h"
 #include "model/save/Current.h"
 #include "protocol/Endpoints.h"
 #include "server/GameService.h"
@@ -25,6 +27,7 @@ enum class Cut {
     KillBeforeSending,  ///< When the request is about to leave.
     KillAfterServer,    ///< When the server has done its work, before the answer is back.
     KillOnAnswer,       ///< While the answer is being read.
+    KillBeforeWriting,  ///< When the answer has been read and the save is about to be written.
     KillAfterFrame,     ///< At the end of the frame in which the answer arrived.
     KillLater,          ///< Two seconds on, when all should be done.
     Drop,               ///< The connection drops before the request reaches the server.
@@ -64,12 +67,15 @@ public:
     void Revive() {
         isDead_ = false;
         killAtFrameEnd_ = false;
+        killAtNextWrite_ = false;
         killOnDelivery_.reset();
+        writeKillTicket_.reset();
         frameKillTicket_.reset();
     }
 
     bool isDead() const { return isDead_; }
     bool killsAtFrameEnd() const { return killAtFrameEnd_; }
+    bool killsAtNextWrite() const { return killAtNextWrite_; }
 
     void Send(Ticket ticket, const HttpRequest& request) override {
         const size_t mark = request.url.find('?');
@@ -92,6 +98,7 @@ public:
             return Answer(ticket, HttpResponse::Unreachable("cut off"));
         if (cut == Cut::KillOnAnswer) killOnDelivery_ = ticket;
         if (cut == Cut::KillAfterFrame) frameKillTicket_ = ticket;
+        if (cut == Cut::KillBeforeWriting) writeKillTicket_ = ticket;
         Answer(ticket, HttpResponse::Answered(static_cast<int>(answer.status), answer.text));
     }
 
@@ -100,6 +107,7 @@ public:
         for (const Finished& done : finished_) {
             if (done.ticket == killOnDelivery_) Kill();
             if (done.ticket == frameKillTicket_) killAtFrameEnd_ = true;
+            if (done.ticket == writeKillTicket_) killAtNextWrite_ = true;
         }
         return std::exchange(finished_, {});
     }
@@ -112,8 +120,10 @@ private:
     std::function<void()> kill_;
     bool isDead_ = false;
     bool killAtFrameEnd_ = false;
+    bool killAtNextWrite_ = false;
     std::optional<Ticket> killOnDelivery_;
     std::optional<Ticket> frameKillTicket_;
+    std::optional<Ticket> writeKillTicket_;
     std::vector<Finished> finished_;
 };
 
@@ -126,7 +136,7 @@ std::ostream& operator<<(std::ostream& out, Start start) {
 
 /// The save goes from the old device to the new one, broken off at one point; afterwards at least one device plays it,
 /// or what the player can still do brings it back.
-class TakeOverCutTest : public GameTest, public testing::WithParamInterface<Case> {
+class TakeOverCutTest : public GameTest, public Tracked, public testing::WithParamInterface<Case> {
 protected:
     static constexpr int64_t kGold = 24'680;
 
@@ -139,9 +149,21 @@ protected:
         line = std::make_shared<CutLine>(*service);
         config.serverAddress = kServer;
         config.engine.httpTransport = line;
+        ASSERT_TRUE(GiveTheNewDeviceAnIdOfItsOwn());
         ASSERT_TRUE(RestartWithSave([](SaveData& save) { save.saveSlots[0]._gold = kGold; }));
         ASSERT_TRUE(LogIn());
         id = SaveData::Instance().userId;
+    }
+
+    /// As if another save had been played there before, so that a restore has an id file to bring up to date.
+    testing::AssertionResult GiveTheNewDeviceAnIdOfItsOwn() {
+        config.saveFolder = newDevice.path();
+        const auto started = Restart();
+        if (!started) return started;
+        SaveID::Instance() = {.userId = "earlier00001"};
+        SaveID::Instance().Save();
+        config.saveFolder = saves.path();
+        return testing::AssertionSuccess();
     }
 
     /// The line is the service's, so the game must go first.
@@ -182,6 +204,9 @@ protected:
 
     void ArmOn(const fs::path& device) {
         isArmed = true;
+        SavePersistence::Get().aboutToWrite.Connect(this, [this] {
+            if (line->killsAtNextWrite()) line->Kill();
+        });
         line->Arm(GetParam(), [this, device] {
             fs::remove_all(snapshot.path() / "save");
             fs::copy(device, snapshot.path() / "save", fs::copy_options::recursive);
@@ -218,6 +243,8 @@ protected:
             EXPECT_THAT(ObserveGame().texts, testing::Contains(shownPassword));
             return Start::HandedOver;
         }
+        // The title names the account of the save, which is the one a later take-over or a question would need.
+        EXPECT_THAT(ObserveGame().texts, testing::Contains("ID : " + SaveData::Instance().userId));
         const bool entered = static_cast<bool>(Play("login 0"));
         return entered && ActiveSceneName() == "Home" && CurrentSlot().gold() == kGold ? Start::Plays : Start::Fresh;
     }
@@ -245,6 +272,7 @@ TEST_P(TakeOverCutTest, SaveSurvivesACutAtAnyStep) {
         ArmOn(newDevice.path());
         ASSERT_TRUE(Restore(password));
     }
+    EXPECT_EQ(killed.has_value(), at.cut != Cut::Drop && at.cut != Cut::LoseAnswer) << "the cut never came";
     Bury();
 
     const Start old = Observe(saves);
@@ -293,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FetchAnswerLost", Device::New, kTakeOverGet, Cut::LoseAnswer},
         Case{"ConfirmationKilledBeforeSending", Device::New, kTakeOverConfirm, Cut::KillBeforeSending},
         Case{"ConfirmationKilledOnceReceived", Device::New, kTakeOverConfirm, Cut::KillAfterServer},
-        Case{"ConfirmationKilledWithTheIdFileWritten", Device::New, kTakeOverConfirm, Cut::KillAfterFrame},
+        Case{"FetchKilledWithOnlyTheIdFileWritten", Device::New, kTakeOverGet, Cut::KillBeforeWriting},
+        Case{"ConfirmationKilledAtTheEndOfItsFrame", Device::New, kTakeOverConfirm, Cut::KillAfterFrame},
         Case{"ConfirmationKilledWithAllSaved", Device::New, kTakeOverConfirm, Cut::KillLater},
         Case{"ConfirmationDropped", Device::New, kTakeOverConfirm, Cut::Drop},
         Case{"ConfirmationAnswerLost", Device::New, kTakeOverConfirm, Cut::LoseAnswer}),
