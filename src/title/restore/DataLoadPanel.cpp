@@ -67,9 +67,11 @@ void DataLoadPanel::CallBack(ServerResult result) {
 }
 
 Routine DataLoadPanel::CorSave() {
+    // The id file goes first. Cut off before the save is written, the restore can be repeated and writes it again;
+    // after, the title would go on naming the account that was here before, since it mends only a missing id.
+    SaveID::Instance().UpdeteFile();
     // The confirmation makes the server forget the save, so until it is on disk the server must keep it.
     if (SavePersistence::Get().SaveImmediate()) BackendMaster::Instance->SendSavedData();
-    SaveID::Instance().UpdeteFile();
     TitleMaster::Instance->UpdateUserIdText();
 
     co_await NextFrame();
