@@ -61,6 +61,7 @@ void TimeStamper::TimeGetCallback(int64_t time) {
 
 void TimeStamper::SetServerTime(int64_t time) {
     serverTime = std::clamp<int64_t>(time, 0, kLatestUnixTime);
+    fetchedAt_ = Clock::Get().realTime();
 }
 
 void TimeStamper::CountLogin() {
@@ -75,7 +76,7 @@ void TimeStamper::CountLogin() {
 
 int64_t TimeStamper::GetNowTime() {
     if (serverTime == 0) serverTime = std::clamp<int64_t>(CurrentSlot().oldTimeStamp, 0, kLatestUnixTime);
-    return serverTime + static_cast<int64_t>(Clock::Get().realTime());
+    return serverTime + static_cast<int64_t>(Clock::Get().realTime() - fetchedAt_);
 }
 
 int TimeStamper::GetNowDay() {

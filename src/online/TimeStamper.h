@@ -9,8 +9,8 @@
 
 namespace vask {
 
-/// The game's clock: the server's time at login, with the seconds since the game started added, so that setting the
-/// device's clock during play gains nothing. It also counts the slot's play time. Times are Unix seconds.
+/// The game's clock: the server's time at login, counted on from there, so that setting the device's clock during
+/// play gains nothing. It also counts the slot's play time. Times are Unix seconds.
 class TimeStamper : public Component {
 public:
     static inline Ref<TimeStamper> Instance;
@@ -23,8 +23,6 @@ public:
     void GetServerTimeAndLogin();
     void TimeGetCallback(int64_t time);
 
-    /// The time of the last login plus the whole seconds since the game started, which keep counting through later
-    /// logins: time spent before a login is counted once more.
     int64_t GetNowTime();
     int GetNowDay();
 
@@ -49,6 +47,7 @@ private:
     void StampSave();
 
     int64_t serverTime = 0;    ///< 0 until the first login.
+    double fetchedAt_ = 0;     ///< The engine's real time when `serverTime` was true.
     float totalPlayTimer = 0;  ///< Play that the slot's record does not hold yet.
     bool hasLoggedIn_ = false;
 };

@@ -1,6 +1,5 @@
 #include "online/TimeStamper.h"
 
-#include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "model/persistence/SavePersistence.h"
@@ -37,11 +36,9 @@ TEST(DateTextTest, IsInJapanTime) {
     EXPECT_EQ(TimeStamper::ToEnglishString(INT64_MAX), "December 31, 9999 11:59:59 PM (JST)");
 }
 
-TEST_F(TimeStamperTest, CountsFromTheStartOfTheGameAndTurnsTheDayAtThreeUtc) {
+TEST_F(TimeStamperTest, CountsFromTheFetchAndTurnsTheDayAtThreeUtc) {
     ASSERT_TRUE(driver->Wait(3));
-    const int64_t beforeLogin = static_cast<int64_t>(Clock::Get().realTime());
-    ASSERT_GE(beforeLogin, 3);
-    clock().TimeGetCallback(kDawn - 1 - beforeLogin);
+    clock().TimeGetCallback(kDawn - 1);
     EXPECT_EQ(clock().GetNowTime(), kDawn - 1);
     EXPECT_EQ(clock().GetNowDay(), kToday - 1);
     EXPECT_EQ(clock().GetNextAddDayTime(), 1);
@@ -49,12 +46,7 @@ TEST_F(TimeStamperTest, CountsFromTheStartOfTheGameAndTurnsTheDayAtThreeUtc) {
     ASSERT_TRUE(driver->Wait(1.5f));
     EXPECT_EQ(clock().GetNowDay(), kToday);
     ASSERT_TRUE(SavePersistence::Get().SaveImmediate());
-    EXPECT_EQ(CurrentSlot().saveTimeStamp, clock().GetNowTime());
-    EXPECT_THAT(CurrentSlot().saveTimeStamp, testing::AllOf(testing::Ge(kDawn), testing::Le(kDawn + 1)));
-
-    // A later login in the same run does not begin the count again.
-    clock().TimeGetCallback(kDawn + kDay);
-    EXPECT_GE(clock().GetNowTime(), kDawn + kDay + beforeLogin + 1);
+    EXPECT_EQ(CurrentSlot().saveTimeStamp, kDawn);
 }
 
 TEST_F(TimeStamperTest, ALoginRenewsTheLimitsOnceADay) {
