@@ -34,7 +34,7 @@ Status Application::Start() {
     webAddresses = settings_.webAddresses;
     decryptor_.emplace(settings_.tableKey);
 
-    persistence_.Start();
+    if (!persistence_.Start()) return Fail("{}", LocalizationManager::GetCommon("saveFolderInUse", config_.saveFolder));
     if (!InstantiateObject({kServices}, Stage::Get().kept())) return Fail("{}.json did not load", kServices);
     LoadScene(kFirstScene);
     Step();

@@ -24,7 +24,8 @@ public:
     /// Quits, if the game has not, so that no save is left unwritten.
     ~Application() { engine_.Quit(); }
 
-    /// Reads the settings, makes the long-lived services and shows the title.
+    /// Reads the settings, makes the long-lived services and shows the title. A second copy of the game on the same
+    /// save folder fails here, saying why in the player's language.
     Status Start();
 
     /// One frame of the target length, at once: the clock of tests and tools.

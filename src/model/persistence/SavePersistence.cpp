@@ -14,14 +14,18 @@ constexpr double kCooldownSeconds = 1;
 
 }  // namespace
 
-SavePersistence::SavePersistence(std::string folder, Disk& disk) : store_(std::move(folder), disk) {}
+SavePersistence::SavePersistence(std::string folder, Disk& disk) : folder_(folder), store_(std::move(folder), disk) {}
 
 SavePersistence::~SavePersistence() = default;
 
-void SavePersistence::Start() {
+Status SavePersistence::Start() {
+    Result<FolderLock> lock = FolderLock::Take(folder_);
+    if (!lock) return lock.error();
+    lock_ = *std::move(lock);
     cache_.TryCacheWithBackupRestore();
     Engine::Get().quitting.Connect(this, [this] { SetLeaving(true); });
     Input::Get().pauseChanged.Connect(this, [this](bool isPaused) { SetLeaving(isPaused || Engine::Get().hasQuit()); });
+    return {};
 }
 
 SaveData& SavePersistence::data() {

@@ -6,6 +6,7 @@
 #include "base/Service.h"
 #include "base/Signal.h"
 #include "base/store/FileStore.h"
+#include "base/store/FolderLock.h"
 #include "engine/scene/Routine.h"
 #include "model/persistence/SaveCacheManager.h"
 #include "model/persistence/SaveFiles.h"
@@ -21,8 +22,9 @@ public:
     explicit SavePersistence(std::string folder, Disk& disk = SystemDisk());
     ~SavePersistence();
 
-    /// Prepares the files, and from now on leaves no write waiting when the engine quits or goes to the background.
-    void Start();
+    /// Keeps other copies of the game out of the folder, prepares the files, and from now on leaves no write waiting
+    /// when the engine quits or goes to the background. Fails, touching no file, when another copy has the folder.
+    Status Start();
 
     /// Loaded on first use: the main save, or else the backup, or else a new one.
     SaveData& data();
@@ -44,6 +46,8 @@ private:
     bool IsCoolingDown() const;
     void SetLeaving(bool isLeaving);
 
+    std::string folder_;
+    FolderLock lock_;
     FileStore store_;
     SaveFiles files_{store_};
     SaveCacheManager cache_{store_, files_};

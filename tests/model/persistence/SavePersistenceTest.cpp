@@ -22,7 +22,7 @@ protected:
     void StartAgain() {
         Restart();
         disk.Mend();
-        persistence.emplace(folder.path(), disk).Start();
+        EXPECT_TRUE(persistence.emplace(folder.path(), disk).Start());
         persistence->aboutToWrite.Connect(this, [this] { ++writes; });
     }
 
