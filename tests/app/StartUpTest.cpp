@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "base/store/FolderLock.h"
 #include "engine/scene/Stage.h"
 #include "model/persistence/SaveFiles.h"
 #include "model/save/Current.h"
@@ -12,6 +14,7 @@
 namespace vask {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -72,6 +75,31 @@ TEST_F(StartUpTest, ADamagedTableIsNamedToThePlayerAndLeadsBackToTheTitle) {
     EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("magic_data")));
     EXPECT_FALSE(ResourcesMaster::Get().isLoaded);
     EXPECT_TRUE(Play("back\n until Title"));
+}
+
+TEST_F(StartUpTest, ASecondCopyOnTheSameSavesRefusesToStartAndSaysWhyInThePlayersLanguage) {
+    EXPECT_FALSE(FolderLock::Take(saves.path())) << "the running copy keeps others out";
+    ASSERT_TRUE(driver->Quit());
+    driver.reset();
+    application.reset();
+    const auto files = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.path())) {
+            contents[entry.path().filename()] = saves.Read(entry.path().filename().string());
+        }
+        return contents;
+    };
+    const auto before = files();
+    const FolderLock other = *FolderLock::Take(saves.path());  // Stands for a copy in another process.
+
+    const std::pair<const char*, const char*> languages[] = {{"en", "already running"}, {"ja", "もう起動"}};
+    for (const auto& [language, words] : languages) {
+        config.engine.language = language;
+        const testing::AssertionResult started = Restart();
+        ASSERT_FALSE(started);
+        EXPECT_THAT(started.message(), AllOf(HasSubstr(words), HasSubstr(saves.path().string())));
+        EXPECT_EQ(files(), before);
+    }
 }
 
 TEST_F(StartUpTest, AFailedSaveIsToldEvenAcrossAChangeOfMap) {

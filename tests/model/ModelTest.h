@@ -49,7 +49,7 @@ protected:
 private:
     void OpenSave() {
         persistence.emplace(saveFolder.path().string());
-        persistence->Start();
+        EXPECT_TRUE(persistence->Start());
     }
 };
 

@@ -7,8 +7,8 @@
 namespace vask {
 
 /// Keeps a second copy of the game out of a save folder while the first runs, so that neither overwrites the other's
-/// progress. It is an advisory lock on a file in the folder, and the system lets go of it when the process ends, however
-/// it ends: a crash never locks the player out. Programs that the game starts do not inherit it.
+/// progress. It is an advisory lock on a file in the folder, and the system lets go of it when the process ends,
+/// however it ends: a crash never locks the player out. Programs that the game starts do not inherit it.
 class FolderLock {
 public:
     static constexpr char kFileName[] = "in-use.lock";
