@@ -92,36 +92,38 @@ TEST_F(SaveKillTest, AKilledWriteLeavesTheLastFinishedSaveOrTheOneInProgress) {
     int finished = 1;
     int betweenRenames = 0;
     int inProgressFound = 0;
+    uint64_t round = 0;
 
-    for (uint64_t kill = 0; kill <= kills && !HasFailure(); ++kill) {
+    // The last round only checks the kill before it.
+    for (; round <= kills && !HasFailure(); ++round) {
         const Child child = StartChild();
         ASSERT_GT(child.id, 0);
         ASSERT_GE(child.pipe, 0);
         // Before the start has read the save, or after it and up to two more writes.
-        const int messagesFirst = kill == kills ? 1 : std::uniform_int_distribution(0, 3)(random);
+        const int messagesFirst = round == kills ? 1 : std::uniform_int_distribution(0, 3)(random);
         std::vector<int> messages(messagesFirst);
         for (int& message : messages) ASSERT_EQ(read(child.pipe, &message, sizeof message), sizeof message);
-        if (kill < kills) std::this_thread::sleep_for(Microseconds(pause(random)));
+        if (round < kills) std::this_thread::sleep_for(Microseconds(pause(random)));
         ::kill(child.id, SIGKILL);
         int status = 0;
         waitpid(child.id, &status, 0);
         for (int message = 0; read(child.pipe, &message, sizeof message) == sizeof message;)
             messages.push_back(message);
         close(child.pipe);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving child stopped by itself, " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << round << ": the saving child stopped by itself, " << status;
 
         if (!messages.empty()) {
             const int found = messages.front();
             EXPECT_TRUE(found == finished || found == finished + 1)
-                << "kill " << kill << ": the start found save " << found << " after save " << finished << " finished";
+                << "kill " << round << ": the start found save " << found << " after save " << finished << " finished";
             inProgressFound += found > finished;
             finished = messages.back();
         }
-        EXPECT_THAT(SetAside(), testing::IsEmpty()) << "kill " << kill << ": a damaged save was found";
+        EXPECT_THAT(SetAside(), testing::IsEmpty()) << "kill " << round << ": a damaged save was found";
         betweenRenames += !std::filesystem::exists(folder.path() / SaveFiles::kMain);
     }
-    fmt::print("{} kills: {} between the two renames, {} found the write in progress whole\n", kills, betweenRenames,
-               inProgressFound);
+    fmt::print("{} kills: {} between the two renames, {} found the write in progress whole\n", std::min(round, kills),
+               betweenRenames, inProgressFound);
 }
 
 }  // namespace
