@@ -66,18 +66,12 @@ protected:
         persistence->writeFailed.Connect(this, [this](const Error&) { ++failures; });
     }
 
-    /// As the game saves after a change.
+    /// As the game saves after a change, and then waits out the second in which no other write may start.
     void Save(int version) {
         SaveData::Instance().homeBackCount = version;
         SaveData::Save();
+        StepSeconds(1.1);
     }
-
-    Status Write(int version) {
-        SaveData::Instance().homeBackCount = version;
-        return persistence->SaveImmediate();
-    }
-
-    std::string Read(const std::string& file) const { return folder.Read(file); }
 
     /// Mounts a file system of a few pages on the folder, seen by this process alone.
     static bool MountSmallDisk(const std::string& folder) {
@@ -98,26 +92,27 @@ TEST_F(SaveDiskTest, ARefusedWriteIsToldAndLosesNothingAlreadySaved) {
                 GTEST_SKIP() << "no private mount of a small file system is permitted here: " << std::strerror(errno);
             }
             StartAgain();
-            ASSERT_TRUE(Write(1) && Write(2));
-            const std::string main = Read(SaveFiles::kMain), backup = Read(SaveFiles::kBackup);
+            Save(1);
+            Save(2);
+            ASSERT_EQ(failures, 0);
+            const std::string main = folder.Read(SaveFiles::kMain), backup = folder.Read(SaveFiles::kBackup);
 
             refusal.refuse(folder.path());
             Save(3);
             EXPECT_EQ(failures, 1);
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the game could not be saved")));
-            EXPECT_EQ(Read(SaveFiles::kMain), main);
-            EXPECT_EQ(Read(SaveFiles::kBackup), backup);
+            EXPECT_EQ(folder.Read(SaveFiles::kMain), main);
+            EXPECT_EQ(folder.Read(SaveFiles::kBackup), backup);
 
             StartAgain();
             EXPECT_EQ(SaveData::Instance().homeBackCount, 2);
             Save(3);
             EXPECT_EQ(failures, 2);
             EXPECT_EQ(TakeErrors().size(), 1u);
-            EXPECT_EQ(Read(SaveFiles::kMain) + Read(SaveFiles::kBackup), main + backup);
+            EXPECT_EQ(folder.Read(SaveFiles::kMain) + folder.Read(SaveFiles::kBackup), main + backup);
 
             refusal.allow(folder.path());
             Save(4);
-            StepSeconds(1.1);
             EXPECT_EQ(failures, 2);
             StartAgain();
             EXPECT_EQ(SaveData::Instance().homeBackCount, 4);

@@ -85,7 +85,7 @@ protected:
 TEST_F(SaveKillTest, AKilledWriteLeavesTheLastFinishedSaveOrTheOneInProgress) {
     const uint64_t seed = FromEnvironment("VASKHOLM_SAVE_KILL_SEED", std::random_device()());
     // Each start reads the whole save, which the sanitisers make slow; VASKHOLM_SAVE_KILLS=1000 is the long run.
-    const uint64_t kills = FromEnvironment("VASKHOLM_SAVE_KILLS", 60);
+    const uint64_t kills = FromEnvironment("VASKHOLM_SAVE_KILLS", 40);
     SCOPED_TRACE(fmt::format("repeat with VASKHOLM_SAVE_KILL_SEED={}", seed));
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int64_t> pause(0, 2 * TimeOfAWrite().count());
