@@ -81,7 +81,10 @@ void PetMoveManager::Approach() {
     nextPos_ = HeroPosition();
     const float speed =
         std::max(ranges_.currentMove * leashSpeedMultiplier, Hero::Instance->heroMoveManager->GetCurrentMov());
-    if (walker_.Chase(nextPos_, speed, ranges_.approachStopHani)) ApproachInit();
+    if (!walker_.Chase(nextPos_, speed, ranges_.approachStopHani)) return;
+    // It wanders beside the hero it has caught up with, not where the hero stood when it set off.
+    pet->SetSummonPos();
+    ApproachInit();
 }
 
 void PetMoveManager::Chase(Vec2 target) {

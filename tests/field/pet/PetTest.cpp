@@ -112,6 +112,10 @@ TEST_F(PetTest, TheSlowestPetKeepsUpWithARunningHero) {
         ASSERT_TRUE(Play("wait 0.25"));
         EXPECT_LT(Distance(pet->position(), HeroPosition()), leash + 2 * stride) << "after " << quarter + 1 << " steps";
     }
+    // When the hero stops, the pet stays beside it instead of wandering back to where it set off.
+    ASSERT_TRUE(Play("wait 6"));
+    EXPECT_LE(Distance(pet->summonPos(), HeroPosition()), Pet::addPos + 0.1f);
+    EXPECT_LT(Distance(pet->position(), HeroPosition()), leash);
 }
 
 TEST_F(PetTest, WoundsAndDeathOutlastTheObjectUntilARevival) {
