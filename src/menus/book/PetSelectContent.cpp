@@ -17,6 +17,7 @@ void PetSelectContent::ContentInit(int indexNum) {
     characterImage->SetSprite(species ? species->PetIconSprite() : SpriteDB::Instance->emptyImage);
     attributeImage->SetSprite(species ? SpriteDB::GetAttributeSprite(species->Attribute) : Sprite());
     levelText->SetText(species ? growth.GetLevelString() : "");
+    levelText->object().SetActive(species != nullptr);  // Its strip would stand empty.
     plusAmountText->SetText(species ? CurrentPet(PetNumber()).GetPetGoseiText() : "");
     SetRainbow(*levelText, growth.level() >= ResourcesMaster::GetPetMaxLevel(ResourcesMaster::MAX_PET_GOSEI));
 }

@@ -44,8 +44,8 @@ void SeedContent::PressMyButton() {
     panel().ResetButtonCheck();
 }
 
-void SeedContent::ResetPowder() {
-    RefundSeeds(panel().pet(), statusNum);
+int SeedContent::ResetPowder() {
+    return RefundSeeds(panel().pet(), statusNum);
 }
 
 SeedPanel& SeedContent::panel() const {

@@ -29,7 +29,8 @@ public:
     int CalcCurrentSeed() const;
     void PressMyButton();
     bool IsUsedPowder() const { return Bonus() > 0; }
-    void ResetPowder();
+    /// Returns the seeds given back.
+    int ResetPowder();
 
 private:
     SeedPanel& panel() const;

@@ -33,7 +33,10 @@ bool SeedPanel::IsUsed() const {
 }
 
 void SeedPanel::ResetPowder() {
-    for (const auto& row : seedContents) row->ResetPowder();
+    int refunded = 0;
+    for (const auto& row : seedContents) refunded += row->ResetPowder();
+    // Seeds that the player cannot carry stay on the pet, and a reset that gives nothing back costs nothing.
+    if (refunded == 0) return ShowNotice(LocalizationManager::GetCommon("seeds.noRoom"));
     SaveData::Instance().UseCrystal(kSeedResetCrystals);
     Play(SystemSound::Purchase);
     SaveData::Save();

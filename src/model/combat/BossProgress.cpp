@@ -14,6 +14,8 @@ void RecordSpeedRun(int bossRank) {
     if (!IsRTAEnable(bossRank) || slot.rtaBossClearFlag[bossRank - 1]) return;
     slot.rtaBossClearFlag[bossRank - 1] = true;
     slot.rtaTimeList[bossRank - 1] = slot.rtaTimer;
+    // At once, and not only when the records are next shown: the altar of super rebirth reads the best times.
+    PromoteSpeedRunTime(bossRank);
 }
 
 void PromoteSpeedRunTime(int bossRank) {

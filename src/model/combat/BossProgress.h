@@ -7,7 +7,7 @@ namespace vask {
 /// Whether this speed run has come far enough for a boss of that rank to count.
 bool IsRTAEnable(int bossRank);
 
-/// Notes the time of the run's first such defeat, if it counts.
+/// Notes the time of the run's first such defeat, if it counts, and makes it the best if it is better.
 void RecordSpeedRun(int bossRank);
 
 /// Makes this run's time for that rank the best, if it has one and it is better.

@@ -1,7 +1,6 @@
 #include "model/pet/PetGrowth.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
@@ -21,10 +20,16 @@ void FeedSeeds(EnemySaveData& pet, int stat, int64_t step) {
     CurrentSlot().kiroku.petKyokaCount += seeds;
 }
 
-void RefundSeeds(EnemySaveData& pet, int stat) {
+int RefundSeeds(EnemySaveData& pet, int stat) {
+    const Material seed = SeedMaterial(stat);
+    const int room = std::max(ResourcesMaster::GetSozaiMaxAmount(MaterialNumber(seed)) - count(seed), 0);
+    int& bonus = pet.seedRateList.at(stat);
+    const int seeds = std::clamp(bonus, 0, room);
     // Even a gain of nothing would mark the seed as obtained.
-    const int seeds = std::exchange(pet.seedRateList.at(stat), 0);
-    if (seeds > 0) CurrentSozai(SeedMaterial(stat)).AddAmount(seeds);
+    if (seeds == 0) return 0;
+    bonus -= seeds;
+    CurrentSozai(seed).AddAmount(seeds);
+    return seeds;
 }
 
 bool IsReadyForRebirth(const EnemySaveData& pet, int level) {

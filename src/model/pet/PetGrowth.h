@@ -15,8 +15,9 @@ inline constexpr int kPetRebirthPrice = 1;
 /// As much of `step` as the stat's cap and the seeds in hand allow.
 int UsableSeeds(const EnemySaveData& pet, int stat, int64_t step);
 void FeedSeeds(EnemySaveData& pet, int stat, int64_t step);
-/// Gives the stat's whole bonus back as seeds.
-void RefundSeeds(EnemySaveData& pet, int stat);
+/// Gives the stat's bonus back as seeds, as many as the player can carry; the rest stays on the pet. Returns the seeds
+/// given back.
+int RefundSeeds(EnemySaveData& pet, int stat);
 
 /// Whether the pet has grown far enough. The price is another matter.
 bool IsReadyForRebirth(const EnemySaveData& pet, int level);

@@ -8,6 +8,7 @@
 #include "model/save/Current.h"
 #include "playtest/journey/Journey.h"
 #include "shell/Shell.h"
+#include "shell/dialogs/CautionPanel.h"
 #include "shell/dialogs/LoadingPanel.h"
 #include "support/GameTest.h"
 
@@ -91,6 +92,22 @@ TEST_F(ZukanPanelTest, SeedsStopAtTheCapAndComeBackForACrystal) {
     EXPECT_FALSE(hasObtained(SeedMaterial(1)));
     EXPECT_EQ(SaveData::Instance().GetTotalCrystalAmount(), 0);
     EXPECT_FALSE(Hub().seedPanel->resetButton->isShown());
+}
+
+TEST_F(ZukanPanelTest, AResetLeavesOnThePetTheSeedsThatCannotBeCarried) {
+    const int cap = ResourcesMaster::GetSozaiMaxAmount(MaterialNumber(SeedMaterial(0)));
+    CurrentSozai(SeedMaterial(0)).AddAmount(cap - 30);
+    CurrentPet(0).seedRateList[0] = 100;
+    SaveData::Instance()._freeCrystal = 2;
+    ASSERT_TRUE(Play("tap book\n wait 0.6\n tap species0\n tap seeds\n tap resetButton"));
+    EXPECT_EQ(count(SeedMaterial(0)), cap);
+    EXPECT_EQ(CurrentPet(0).seedRateList[0], 70);
+    EXPECT_EQ(SaveData::Instance().GetTotalCrystalAmount(), 1);
+
+    ASSERT_TRUE(Play("tap resetButton"));
+    EXPECT_TRUE(Hub().cautionPanel->isOpen());
+    EXPECT_EQ(CurrentPet(0).seedRateList[0], 70);
+    EXPECT_EQ(SaveData::Instance().GetTotalCrystalAmount(), 1);
 }
 
 TEST_F(ZukanPanelTest, ARebirthTakesItsMaterialAndReachesTheHeader) {

@@ -125,6 +125,14 @@ TEST_F(KillRulesTest, ABossCountsOnceAndASpeedRunGoesInOrder) {
     }
     EXPECT_EQ(slot.rtaTimeList[0], 30);
     EXPECT_EQ(slot.rtaTimeList[1], 50);
+
+    // A faster run is the best at once; a slower one leaves the best alone.
+    for (const float timer : {20.0f, 40.0f}) {
+        RestartSpeedRun();
+        slot.rtaTimer = timer;
+        RecordSpeedRun(1);
+    }
+    EXPECT_EQ(slot.rtaBestTimeList[0], 20);
 }
 
 }  // namespace
