@@ -1,12 +1,9 @@
 #include "field/pet/PetMoveManager.h"
 
-#include <algorithm>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Clock.h"
 #include "field/enemy/Enemy.h"
 #include "field/hero/Hero.h"
-#include "field/hero/HeroMoveManager.h"
 #include "field/pet/Pet.h"
 #include "field/pet/PetStatusManager.h"
 #include "model/combat/MoveTuning.h"
@@ -76,15 +73,8 @@ void PetMoveManager::Approach() {
         waitTimer_ += DeltaTime();
         return;
     }
-    // It runs to where the hero is now, and at least as fast, so that the slowest pet keeps up with a running hero.
-    isApproaching_ = true;
-    nextPos_ = HeroPosition();
-    const float speed =
-        std::max(ranges_.currentMove * leashSpeedMultiplier, Hero::Instance->heroMoveManager->GetCurrentMov());
-    if (!walker_.Chase(nextPos_, speed, ranges_.approachStopHani)) return;
-    // It wanders beside the hero it has caught up with, not where the hero stood when it set off.
-    pet->SetSummonPos();
-    ApproachInit();
+    if (!std::exchange(isApproaching_, true)) nextPos_ = HeroPosition();
+    if (walker_.Chase(nextPos_, ranges_.currentMove * leashSpeedMultiplier, ranges_.approachStopHani)) ApproachInit();
 }
 
 void PetMoveManager::Chase(Vec2 target) {

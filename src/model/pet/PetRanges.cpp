@@ -11,9 +11,6 @@ namespace vask {
 namespace {
 
 constexpr float kLeashSlack = 30;
-/// Half the width of the field's view: a pet that walks turns back before it leaves the screen, or as far out as it
-/// sees enemies when that is further.
-constexpr float kInSight = 10;
 constexpr float kImmobileLeash = 999;
 
 /// A quick pet reaches a unit further at SPD 1000 and at each tenfold of it.
@@ -38,8 +35,7 @@ PetRanges PetRanges::Roll(const EnemyCharacter& species, const BattleStatus& sta
     const bool canWalk = status.mov != 0;
     ranges.moveHani = canWalk ? MoveTuning::WanderRadius(move) : 0;
     ranges.approachStopHani = canWalk ? MoveTuning::DrawStopDistance(ranges.atkHani) : ranges.atkHani;
-    ranges.hanaresugiHani =
-        move != 0 ? std::max(ranges.searchHani, std::min(ranges.searchHani + kLeashSlack, kInSight)) : kImmobileLeash;
+    ranges.hanaresugiHani = move != 0 ? ranges.searchHani + kLeashSlack : kImmobileLeash;
     return ranges;
 }
 

@@ -5,7 +5,6 @@
 #include "field/enemy/EnemyMoveManager.h"
 #include "field/enemy/EnemyStatusManager.h"
 #include "field/hero/Hero.h"
-#include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/pet/PetAuraManager.h"
 #include "field/pet/PetLifeStateStore.h"
@@ -20,7 +19,6 @@ namespace vask {
 namespace {
 
 constexpr int kPeaceful = 0;  ///< Its aura is VIT +4.
-constexpr int kSnail = 4;     ///< The slowest walker.
 constexpr int kFighter = 5;
 constexpr int kShooter = 7;
 constexpr int kHealer = 9;
@@ -98,24 +96,6 @@ TEST_F(PetTest, APetLeftBehindComesBack) {
     ASSERT_TRUE(Play("wait 2"));
     EXPECT_LT(Distance(pet->position(), home), pet->moveManager->ranges().approachStopHani);
     EXPECT_LE(Distance(pet->summonPos(), home), Pet::addPos + 0.1f);
-}
-
-TEST_F(PetTest, TheSlowestPetKeepsUpWithARunningHero) {
-    const Ref<Pet> pet = Summon(kSnail);
-    ASSERT_TRUE(Play("wait 0.5"));
-    const float leash = pet->moveManager->ranges().hanaresugiHani;
-    EXPECT_LE(leash, 12.0f);  // Half the view is 11.25 units wide.
-
-    const float stride = Hero::Instance->heroMoveManager->GetCurrentMov() / 4;
-    for (int quarter = 0; quarter < 16; ++quarter) {
-        Hero::Instance->WarpTo(HeroPosition() + Vec2{0, stride});
-        ASSERT_TRUE(Play("wait 0.25"));
-        EXPECT_LT(Distance(pet->position(), HeroPosition()), leash + 2 * stride) << "after " << quarter + 1 << " steps";
-    }
-    // When the hero stops, the pet stays beside it instead of wandering back to where it set off.
-    ASSERT_TRUE(Play("wait 6"));
-    EXPECT_LE(Distance(pet->summonPos(), HeroPosition()), Pet::addPos + 0.1f);
-    EXPECT_LT(Distance(pet->position(), HeroPosition()), leash);
 }
 
 TEST_F(PetTest, WoundsAndDeathOutlastTheObjectUntilARevival) {

@@ -24,7 +24,7 @@ protected:
 TEST_F(PetRangesTest, ReachGrowsWithSpeedUpToALimit) {
     const PetRanges slow = Roll(20, 999);
     EXPECT_FLOAT_EQ(slow.atkHani, 10.4f);
-    EXPECT_FLOAT_EQ(slow.hanaresugiHani, slow.searchHani);  // It sees beyond the screen's edge, and turns back there.
+    EXPECT_FLOAT_EQ(slow.hanaresugiHani, 43);
     EXPECT_LE(slow.approachStopHani, 0.7f * slow.atkHani);
     EXPECT_FLOAT_EQ(Roll(20, 100'000).atkHani, 13.4f);
     EXPECT_FLOAT_EQ(Roll(20, kMaxInt64).atkHani, 20.4f);
