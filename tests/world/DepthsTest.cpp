@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/math/Random.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
@@ -136,6 +138,10 @@ TEST_F(DepthsTest, TheRulesAtTheirEdges) {
         EXPECT_EQ(RareEndSpecies(200'000, roll), species);
     }
     EXPECT_EQ(RareEndSpecies(50'000'000, 0.091f), -1);
+    for (const auto& [floor, period, isOn] :
+         {std::tuple{7, -1, true}, {7, 0, true}, {14, 7, true}, {15, 7, false}, {15, -5, true}, {16, -5, false}}) {
+        EXPECT_EQ(EndGuardsOnFloor(floor, period), isOn) << floor << " " << period;
+    }
 
     Random random(1);
     EXPECT_EQ(DrawEndScene(20'000, random), "MugenEnd10000");

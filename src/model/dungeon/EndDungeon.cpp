@@ -63,6 +63,11 @@ int64_t EndGuardLevel(int64_t floor) {
     return SaturatingAdd(SaturatingMul(floor, kLevelsPerFloor), kGuardLevelBonus);
 }
 
+bool EndGuardsOnFloor(int64_t floor, int period) {
+    constexpr int kEveryFloor = -1;
+    return period == kEveryFloor || period == 0 || floor % period == 0;
+}
+
 std::vector<int> DefeatedEndSpecies() {
     const std::vector<EnemyCharacter>& table = ResourcesMaster::Get().enemyTable.All;
     std::vector<int> defeated;

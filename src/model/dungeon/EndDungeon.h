@@ -29,6 +29,10 @@ std::string_view DrawEndScene(int64_t floor, Random& random);
 int64_t EndEnemyLevel(int64_t floor);
 int64_t EndGuardLevel(int64_t floor);
 
+/// Whether guards that keep to the multiples of `period` stand on that floor. -1 means every floor, and so does 0,
+/// of which no floor is a multiple.
+bool EndGuardsOnFloor(int64_t floor, int period);
+
 /// The species that the dungeon allows and the hero has defeated, in table order.
 std::vector<int> DefeatedEndSpecies();
 

@@ -22,7 +22,7 @@ void MugenEndLevelUpdater::OnStart() {
 void MugenEndKoteiUpdater::OnStart() {
     if (!targerCreater) return;
     const int64_t floor = MugenEndEntranceMaster::STAGE_RANK;
-    if (enableStageNum > 0 && floor % enableStageNum != 0) return targerCreater->object().Hide();
+    if (!EndGuardsOnFloor(floor, enableStageNum)) return targerCreater->object().Hide();
     targerCreater->SetEnemyLevelAndEnemyNum(EndGuardLevel(floor), enemyNum);
 }
 
