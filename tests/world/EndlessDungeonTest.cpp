@@ -100,7 +100,7 @@ TEST_F(EndlessDungeonTest, FloorsWithoutCandidatesOrWeightsStillLeadOnAndTheLast
     ASSERT_TRUE(Play("wait 0.5\ntap mugenResultPanel/next\nuntil Island"));
 }
 
-TEST_F(EndlessDungeonTest, TheRankingShowsStrangersWithoutPicturesAndClosesWhenItCannotBeFetched) {
+TEST_F(EndlessDungeonTest, TheRankingShowsStrangersWithoutPicturesAndStaysEmptyWhenItCannotBeFetched) {
     BackendMaster::Instance->rankingList = {{{"Ann", "other", 9999, 9999, 4, 61}}};
     Hub().mugenRankingPanel->PanelInit();
     const MugenRankingContent* row = FindFirst<MugenRankingContent>();
@@ -112,9 +112,14 @@ TEST_F(EndlessDungeonTest, TheRankingShowsStrangersWithoutPicturesAndClosesWhenI
     BackendMaster::Instance->rankingList.reset();
     ServerAddress::Get().Set("/nowhere");
     Hub().mugenRankingPanel->PanelInit();
-    ASSERT_TRUE(driver->WaitUntil("the failure", [] { return !Hub().mugenRankingPanel->isOpen(); }));
-    EXPECT_THAT(ObserveGame().open, Contains("CautionPanel"));
+    ASSERT_TRUE(
+        driver->WaitUntil("the failure", [] { return std::ranges::count(ObserveGame().open, "CautionPanel") > 0; }));
+    EXPECT_TRUE(Hub().mugenRankingPanel->isOpen());
+    EXPECT_FALSE(FindFirst<MugenRankingContent>());
     ASSERT_TRUE(Play("back"));
+    EXPECT_TRUE(Hub().mugenRankingPanel->isOpen()) << "the notice goes first";
+    ASSERT_TRUE(Play("back"));
+    EXPECT_FALSE(Hub().mugenRankingPanel->isOpen());
     EXPECT_FALSE(IsFrozen());
 }
 

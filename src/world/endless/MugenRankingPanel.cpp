@@ -29,7 +29,6 @@ void MugenRankingPanel::RankingGetCallBack(ServerResult result) {
     Hub().loadingPanel->SelfClose();
     if (!isOpen()) return;  // The back key works under the overlay.
     if (result == ServerResult::Success) return CreateRankingContent();
-    SelfClose();
     ShowNotice(LocalizationManager::GetCommon("endless.noRanking"));
 }
 
