@@ -19,8 +19,6 @@
 namespace vask {
 namespace {
 
-using testing::Contains;
-
 class EndlessDungeonTest : public GameTest {
 protected:
     void SetUp() override {
