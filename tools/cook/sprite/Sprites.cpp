@@ -11,7 +11,7 @@ namespace {
 class SpriteJob : public Job {
 public:
     explicit SpriteJob(SpriteDesign design)
-        : Job(fmt::format("sprites/{}.png", design.path), design.source()), design_(std::move(design)) {}
+        : Job(fmt::format("sprites/{}.pix", design.path), design.source()), design_(std::move(design)) {}
 
     std::string Ingredients() const override {
         std::string ingredients = fmt::format("{} {}", design_.hasRim, design_.isOpaque);
@@ -21,7 +21,7 @@ public:
 
     Status Make(const std::filesystem::path& file) const override {
         const Result<Bitmap> strip = design_.Paint();
-        return strip ? SavePng(*strip, file) : strip.error();
+        return strip ? SavePixelRuns(*strip, file) : strip.error();
     }
 
 private:
