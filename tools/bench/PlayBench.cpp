@@ -36,7 +36,8 @@ struct TimedFrame {
 
 /// Times every frame of the story as the journey plays it, drawn, and ends the game after ten minutes. The frame in
 /// which a scene is swapped for the next and the first frame of the next are the change of map, which builds the
-/// scene, decodes its pictures and paints the ground on screen; they are set aside, having a budget of their own.
+/// scene, decodes its pictures and paints the ground on screen; they are set aside, having a budget of their own. So is
+/// the game's first frame.
 class Stopwatch : public Tracked {
 public:
     explicit Stopwatch(Driver& driver) {
@@ -78,7 +79,7 @@ private:
 
     const int lastFrame_ = kPlayedMinutes * 60 * Clock::Get().targetFrameRate;
     bool isChanging_ = false;
-    bool isFirstOfMap_ = false;
+    bool isFirstOfMap_ = true;  ///< The title's first frame is the end of the start, which has a budget of its own.
 };
 
 void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
