@@ -18,7 +18,7 @@ namespace vask {
 namespace {
 
 constexpr int kPlayedMinutes = 10;
-constexpr size_t kFramesShown = 5;
+constexpr size_t kFramesShown = 8;
 
 /// The processor time of this thread alone: the built-in server answers on threads of its own.
 double ThreadSeconds() {
@@ -32,6 +32,7 @@ struct TimedFrame {
     double seconds = 0;
     int number = 0;
     std::string scene;
+    bool hasSaved = false;
 };
 
 /// Times every frame of the story as the journey plays it, drawn, and ends the game after ten minutes. The frame in
@@ -55,6 +56,7 @@ public:
 
 private:
     void Frame(Application& application) {
+        const int savesBefore = saves;
         const double start = ThreadSeconds();
         application.Step();
         Engine::Get().Draw();
@@ -66,7 +68,7 @@ private:
             isFirstOfMap_ = true;
             ++mapChanges;
         }
-        if (!isSetAside) Keep({seconds, frames, ActiveSceneName()});
+        if (!isSetAside) Keep({seconds, frames, ActiveSceneName(), saves > savesBefore});
         if (++frames == lastFrame_) Engine::Get().Quit();
     }
 
@@ -98,7 +100,8 @@ void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
         fmt::print("{} frames, {} changes of map set aside, {} saves; the slowest:", stopwatch.frames,
                    stopwatch.mapChanges, stopwatch.saves);
         for (const TimedFrame& frame : stopwatch.slowest) {
-            fmt::print(" {:.1f} ms ({}, frame {})", 1000 * frame.seconds, frame.scene, frame.number);
+            fmt::print(" {:.1f} ms ({}, frame {}{})", 1000 * frame.seconds, frame.scene, frame.number,
+                       frame.hasSaved ? ", saved" : "");
         }
         fmt::print("\n");
     }
