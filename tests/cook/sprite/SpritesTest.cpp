@@ -37,12 +37,15 @@ TEST_F(SpritesTest, IndexGivesTheMeasuresOfEverySprite) {
     EXPECT_THAT(index, HasSubstr(R"("Icon/a":{"width":32,"height":32,"frames":3,"pivot":[16,16]})"));
     EXPECT_THAT(index, HasSubstr(R"("height":32,"frames":1,"pivot":[0,32],"border":[1,2,3,4],"opaque":true})"));
     EXPECT_TRUE(assets.Has("sprites/Icon/a.pix"));
+    EXPECT_FALSE(assets.Has("sprites/Icon/a.png"));
 }
 
-TEST_F(SpritesTest, FilesHoldTheFramesInTheGamesOrderOfBytes) {
+TEST_F(SpritesTest, FilesHoldTheFramesInTheGamesOrderOfBytesAndAPngIfAsked) {
     content.Write("art/sprites.json",
-                  R"({"Enemy/a": {"draw": "full", "A": "red", "size": 64, "rim": false, "tween": 2}})");
+                  R"({"Enemy/a": {"draw": "full", "A": "red", "size": 64, "rim": false, "tween": 2,
+                                                       "png": true}})");
     ASSERT_EQ(CookErrors(), "");
+    EXPECT_TRUE(assets.Read("sprites/Enemy/a.png").starts_with("\x89PNG"));
     const std::string packed = assets.Read("sprites/Enemy/a.pix");
     ASSERT_EQ(*ReadPixelRunsSize(packed), (PixelRunsSize{128, 64}));
     std::vector<std::array<uint8_t, 4>> pixels(128 * 64);
