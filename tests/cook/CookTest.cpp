@@ -11,8 +11,8 @@ TEST_F(CookTest, RedoesOnlyWhatChangedOrIsMissing) {
     content.Write("maps/town/Home.tmj", "{}");
     ASSERT_EQ(CookErrors(), "");
     EXPECT_EQ(assets.Read("maps/town/Home.tmj"), "{}");
-    const std::string red = assets.Read("sprites/a.png");
-    const std::string blue = assets.Read("sprites/b.png");
+    const std::string red = assets.Read("sprites/a.pix");
+    const std::string blue = assets.Read("sprites/b.pix");
 
     ASSERT_EQ(CookErrors(), "");
     EXPECT_EQ(report.made, 0);
@@ -20,11 +20,11 @@ TEST_F(CookTest, RedoesOnlyWhatChangedOrIsMissing) {
     content.Write("art/palette.txt", "red ff8080 ff0000 800000\nblue 8080ff 0000aa 000080\n");
     ASSERT_EQ(CookErrors(), "");
     EXPECT_EQ(report.made, 1);
-    EXPECT_NE(assets.Read("sprites/b.png"), blue);
+    EXPECT_NE(assets.Read("sprites/b.pix"), blue);
 
-    std::filesystem::remove(assets.path() / "sprites/a.png");
+    std::filesystem::remove(assets.path() / "sprites/a.pix");
     ASSERT_EQ(CookErrors(), "");
-    EXPECT_EQ(assets.Read("sprites/a.png"), red);
+    EXPECT_EQ(assets.Read("sprites/a.pix"), red);
 }
 
 TEST_F(CookTest, RemovesItsOwnStaleFilesButNotOverABrokenDeclaration) {
@@ -34,11 +34,11 @@ TEST_F(CookTest, RemovesItsOwnStaleFilesButNotOverABrokenDeclaration) {
 
     content.Write("art/sprites.json", "{");
     EXPECT_THAT(CookErrors(), HasSubstr("sprites.json"));
-    EXPECT_TRUE(assets.Has("sprites/a.png"));
+    EXPECT_TRUE(assets.Has("sprites/a.pix"));
 
     content.Write("art/sprites.json", "{}");
     ASSERT_EQ(CookErrors(), "");
-    EXPECT_FALSE(assets.Has("sprites/a.png"));
+    EXPECT_FALSE(assets.Has("sprites/a.pix"));
     EXPECT_TRUE(assets.Has("notes.txt"));
 }
 
@@ -46,7 +46,7 @@ TEST_F(CookTest, AFailedJobSparesTheOthersAndFailsAgain) {
     content.Write("art/bad.svg", "<use/>");
     content.Write("art/sprites.json", R"({"a": {"draw": "bad"}, "b": {"draw": "box", "A": "red"}})");
     EXPECT_THAT(CookErrors(), HasSubstr("bad.svg: <use>"));
-    EXPECT_TRUE(assets.Has("sprites/b.png"));
+    EXPECT_TRUE(assets.Has("sprites/b.pix"));
     EXPECT_THAT(CookErrors(), HasSubstr("bad.svg: <use>"));
 }
 

@@ -46,8 +46,7 @@ void RenderTest::AddSprite(const std::string& path, const Bitmap& picture, std::
     entry.Set("height", picture.height);
     index_.Set(path, entry);
     assets.Write("sprites/index.json", ToJson(index_));
-    assets.Write("sprites/" + path + ".png", "");  // Makes its folder.
-    ASSERT_TRUE(picture.SavePng(SpriteLibrary::FileOf(path)));
+    ASSERT_TRUE(picture.SaveRuns(SpriteLibrary::FileOf(path)));
 }
 
 Bitmap RenderTest::Paint(const std::function<void(Canvas&)>& draw) {

@@ -36,7 +36,11 @@ bool Driver::IsLoggedError(const Status& status) {
 
 Status Driver::Step() {
     if (!application_.isRunning()) return Fail("the game has quit");
-    application_.Step();
+    if (frame_) {
+        frame_(application_);
+    } else {
+        application_.Step();
+    }
     return CheckLog();
 }
 

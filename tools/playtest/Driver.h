@@ -23,6 +23,8 @@ public:
 
     /// One frame; none once the game has quit.
     Status Step();
+    /// What each frame runs in place of a bare step, which it must take: a benchmark draws and times it.
+    void RunFramesThrough(std::function<void(Application&)> frame) { frame_ = std::move(frame); }
     Status Wait(float seconds);
     /// `what` completes "gave up waiting for".
     Status WaitUntil(std::string_view what, const std::function<bool()>& condition, float patience = kPatienceSeconds);
@@ -59,6 +61,7 @@ private:
     Status Lift(Vec2 position, Status soFar);
 
     Application& application_;
+    std::function<void(Application&)> frame_;
     LogCapture log_;
 };
 

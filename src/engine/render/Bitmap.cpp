@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <span>
 
+#include "base/codec/PixelRuns.h"
+#include "base/store/Files.h"
 #include "engine/render/device/SdlHandles.h"
 
 namespace vask {
@@ -36,13 +39,21 @@ Bitmap Bitmap::FromRgba(int width, int height, const uint8_t* bytes) {
     return Convert(width, height, SDL_PIXELFORMAT_RGBA32, bytes, width * 4);
 }
 
-Result<Bitmap> Bitmap::LoadPng(const std::string& file) {
-    SurfaceHandle image(IMG_Load(file.c_str()));
-    if (image && image->format->BytesPerPixel != sizeof(Pixel)) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0));
+Result<Bitmap> Bitmap::LoadRuns(const std::string& file) {
+    const Result<std::string> packed = ReadFile(file);
+    if (!packed) return packed.error();
+    const Result<PixelRunsSize> size = ReadPixelRunsSize(*packed);
+    if (!size) return Fail("{}: {}", file, size.error().message);
+
+    Bitmap bitmap(size->width, size->height);
+    if (const Status unpacked = UnpackPixelRuns(*packed, std::as_writable_bytes(std::span(bitmap.pixels))); !unpacked) {
+        return Fail("{}: {}", file, unpacked.error().message);
     }
-    if (!image) return Fail("{}: {}", file, SDL_GetError());
-    return Convert(image->w, image->h, image->format->format, image->pixels, image->pitch);
+    return bitmap;
+}
+
+Status Bitmap::SaveRuns(const std::string& file) const {
+    return WriteFile(file, PackPixelRuns({width, height}, std::as_bytes(std::span(pixels))));
 }
 
 Status Bitmap::SavePng(const std::string& file) const {

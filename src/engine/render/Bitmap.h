@@ -46,7 +46,9 @@ struct Bitmap {
 
     /// From four bytes a pixel: red, green, blue, alpha.
     static Bitmap FromRgba(int width, int height, const uint8_t* bytes);
-    static Result<Bitmap> LoadPng(const std::string& file);
+    /// A file that `SaveRuns` or the cook wrote: the form in which sprites are read.
+    static Result<Bitmap> LoadRuns(const std::string& file);
+    Status SaveRuns(const std::string& file) const;
     Status SavePng(const std::string& file) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -45,7 +45,7 @@ Status Display::OpenWindow() {
 
     SetVSync(isVSyncOn_);
     if (config_.icon.empty()) return {};
-    if (const Result<Bitmap> icon = Bitmap::LoadPng(SpriteLibrary::FileOf(config_.icon))) {
+    if (const Result<Bitmap> icon = Bitmap::LoadRuns(SpriteLibrary::FileOf(config_.icon))) {
         output_->window->SetIcon(*icon);
     } else {
         LogError("{}", icon.error().message);

@@ -48,7 +48,7 @@ void SpriteLibrary::DropUnused() {
 }
 
 std::string SpriteLibrary::FileOf(std::string_view path) {
-    return Assets::Get().PathOf(fmt::format("sprites/{}.png", path));
+    return Assets::Get().PathOf(fmt::format("sprites/{}.{}", path, kSpriteExtension));
 }
 
 SpriteLibrary::Sheets& SpriteLibrary::sheets() {

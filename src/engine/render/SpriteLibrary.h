@@ -13,6 +13,9 @@
 
 namespace vask {
 
+/// What a sprite's file ends in: its pixels are packed as runs (`PackPixelRuns`), in the order of `Pixel`.
+inline constexpr std::string_view kSpriteExtension = "pix";
+
 /// Every picture in `sprites/index.json`, which is read when the first is asked for. Most code needs only `Sprite`.
 class SpriteLibrary : public Service<SpriteLibrary>, public Tracked {
 public:
@@ -24,6 +27,7 @@ public:
     /// For each change of scene: frees the pixels that were not drawn since the last one.
     void DropUnused();
 
+    /// Where the picture of a path lies on disk.
     static std::string FileOf(std::string_view path);
 
 private:

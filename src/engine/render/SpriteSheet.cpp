@@ -8,7 +8,7 @@ const Texture& SpriteSheet::texture() {
     isUsed_ = true;
     if (texture_ || isBroken_) return texture_;
 
-    if (Result<Bitmap> bitmap = Bitmap::LoadPng(SpriteLibrary::FileOf(path_))) {
+    if (Result<Bitmap> bitmap = Bitmap::LoadRuns(SpriteLibrary::FileOf(path_))) {
         texture_ = Texture(*std::move(bitmap));
     } else {
         isBroken_ = true;

@@ -2,8 +2,13 @@
 #include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
 #include "base/codec/Pbkdf2.h"
+#include "base/codec/PixelRuns.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace vask {
 namespace {
@@ -17,6 +22,46 @@ TEST(Base64, MatchesTheStandardAndRefusesAllElse) {
     }
     for (const char* text : {"Zg", "Zh==", "A===", "Zg==Zg==", "Zm8\n", "Zm8\xFF"})
         EXPECT_FALSE(DecodeBase64(text)) << text;
+}
+
+TEST(PixelRuns, GivesBackEveryPictureAndPacksRepeats) {
+    std::vector<uint32_t> noise(5000);
+    for (size_t index = 0; index < noise.size(); ++index) noise[index] = static_cast<uint32_t>(index * 2654435761u);
+    std::vector<uint32_t> mixed = noise;
+    for (const size_t from : {0, 7, 300, 4995}) std::fill_n(mixed.begin() + from, 5, 0xff00ff00);
+    mixed[1000] = mixed[1001] = mixed[1002] = 0;  // The shortest run.
+    const std::vector<uint32_t> cases[] = {{}, {7}, {7, 7}, std::vector<uint32_t>(5000, 0), noise, mixed};
+    for (const std::vector<uint32_t>& picture : cases) {
+        const PixelRunsSize measures{static_cast<int>(picture.size()), 1};
+        const std::string packed = PackPixelRuns(measures, std::as_bytes(std::span(picture)));
+        EXPECT_EQ(*ReadPixelRunsSize(packed), measures);
+        std::vector<uint32_t> unpacked(picture.size(), 1);
+        EXPECT_TRUE(UnpackPixelRuns(packed, std::as_writable_bytes(std::span(unpacked))));
+        EXPECT_EQ(unpacked, picture);
+    }
+    const auto packedSize = [](const std::vector<uint32_t>& picture) {
+        return PackPixelRuns({static_cast<int>(picture.size()), 1}, std::as_bytes(std::span(picture))).size();
+    };
+    EXPECT_LT(packedSize(cases[3]), 32u);
+    EXPECT_LE(packedSize(noise), 4 * noise.size() + 16);
+}
+
+TEST(PixelRuns, RefusesDamage) {
+    const std::vector<uint32_t> picture{1, 2, 3, 3, 3, 3, 4};
+    const std::string packed = PackPixelRuns({7, 1}, std::as_bytes(std::span(picture)));
+    std::vector<uint32_t> out(7);
+    const auto unpacks = [&](const std::string& bytes) {
+        return static_cast<bool>(UnpackPixelRuns(bytes, std::as_writable_bytes(std::span(out))));
+    };
+    ASSERT_TRUE(unpacks(packed));
+    std::string overflowing = packed;
+    overflowing[12] = 100;  // The first run's length.
+    for (const std::string& bytes : {packed.substr(0, packed.size() - 1), packed + "x",
+                                     std::string("VPR0") + packed.substr(4), std::string(), overflowing}) {
+        EXPECT_FALSE(unpacks(bytes)) << testing::PrintToString(bytes);
+    }
+    std::vector<uint32_t> small(6);
+    EXPECT_FALSE(UnpackPixelRuns(packed, std::as_writable_bytes(std::span(small))));
 }
 
 TEST(Gzip, ReadsOtherPackersAndItsOwn) {

@@ -1,3 +1,7 @@
+#include <array>
+#include <span>
+
+#include "base/codec/PixelRuns.h"
 #include "base/json/Json.h"
 #include "cook/CookFixture.h"
 #include "cook/sprite/Catalogue.h"
@@ -32,7 +36,21 @@ TEST_F(SpritesTest, IndexGivesTheMeasuresOfEverySprite) {
     EXPECT_THAT(index, HasSubstr(R"("Enemy/a":{"width":64,"height":64,"frames":1,"pivot":[32,60]})"));
     EXPECT_THAT(index, HasSubstr(R"("Icon/a":{"width":32,"height":32,"frames":3,"pivot":[16,16]})"));
     EXPECT_THAT(index, HasSubstr(R"("height":32,"frames":1,"pivot":[0,32],"border":[1,2,3,4],"opaque":true})"));
-    EXPECT_TRUE(assets.Has("sprites/Icon/a.png"));
+    EXPECT_TRUE(assets.Has("sprites/Icon/a.pix"));
+    EXPECT_FALSE(assets.Has("sprites/Icon/a.png"));
+}
+
+TEST_F(SpritesTest, FilesHoldTheFramesInTheGamesOrderOfBytesAndAPngIfAsked) {
+    content.Write("art/sprites.json",
+                  R"({"Enemy/a": {"draw": "full", "A": "red", "size": 64, "rim": false, "tween": 2,
+                                                       "png": true}})");
+    ASSERT_EQ(CookErrors(), "");
+    EXPECT_TRUE(assets.Read("sprites/Enemy/a.png").starts_with("\x89PNG"));
+    const std::string packed = assets.Read("sprites/Enemy/a.pix");
+    ASSERT_EQ(*ReadPixelRunsSize(packed), (PixelRunsSize{128, 64}));
+    std::vector<std::array<uint8_t, 4>> pixels(128 * 64);
+    ASSERT_TRUE(UnpackPixelRuns(packed, std::as_writable_bytes(std::span(pixels))));
+    EXPECT_EQ(pixels[32 * 128 + 100], (std::array<uint8_t, 4>{0, 0, 255, 255}));  // Blue, green, red, alpha.
 }
 
 TEST_F(SpritesTest, RimFitsTheSpriteAndSparesGlows) {

@@ -12,7 +12,7 @@ class GroundPainterTest : public EngineTest {
 protected:
     GroundPainterTest() {
         assets.Write("sprites/index.json", R"({"flower": {"width": 6, "height": 6, "pivot": [3, 3]}})");
-        EXPECT_TRUE(Bitmap(6, 6, Pixel::From(kRed)).SavePng(assets.path() / "sprites/flower.png"));
+        EXPECT_TRUE(Bitmap(6, 6, Pixel::From(kRed)).SaveRuns(assets.path() / "sprites/flower.pix"));
         Restart();
         plan.layers.push_back(
             {.look = {.bands = {{.color = kGrass}}, .decor = {{.sprite = Sprite::Load("flower"), .spacing = 16}}}});

@@ -43,8 +43,8 @@ TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
     AddSprite("kept", Bitmap(5, 5));
     EXPECT_EQ(kept.texture().width(), 5);
     EXPECT_TRUE(dropped.texture());
-    assets.Write("sprites/kept.png", "broken");
-    assets.Write("sprites/dropped.png", "broken");
+    assets.Write("sprites/kept.pix", "broken");
+    assets.Write("sprites/dropped.pix", "broken");
 
     changeScene();
     EXPECT_TRUE(kept.texture());
@@ -52,7 +52,7 @@ TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
     EXPECT_TRUE(kept.texture());
     EXPECT_FALSE(dropped.texture());
     EXPECT_FALSE(dropped.texture());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped.png")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped.pix")));
 }
 
 }  // namespace

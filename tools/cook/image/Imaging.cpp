@@ -5,6 +5,11 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
+#include <utility>
+
+#include "base/codec/PixelRuns.h"
+#include "base/store/Files.h"
 
 namespace vask {
 namespace {
@@ -55,6 +60,12 @@ Status SavePng(const Bitmap& bitmap, const std::string& file) {
                                                32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) return Fail("{}: {}", file, SDL_GetError());
     return {};
+}
+
+Status SavePixelRuns(const Bitmap& bitmap, const std::string& file) {
+    std::vector<Pixel> swapped(bitmap.pixels);
+    for (Pixel& pixel : swapped) std::swap(pixel.r, pixel.b);
+    return WriteFile(file, PackPixelRuns({bitmap.width, bitmap.height}, std::as_bytes(std::span(swapped))));
 }
 
 }  // namespace vask

@@ -16,4 +16,7 @@ Result<Bitmap> RasteriseText(const std::string& text, const std::string& font, i
 /// Safe on any thread.
 Status SavePng(const Bitmap& bitmap, const std::string& file);
 
+/// As the game reads sprites: packed as runs, each pixel blue, green, red, alpha. Safe on any thread.
+Status SavePixelRuns(const Bitmap& bitmap, const std::string& file);
+
 }  // namespace vask

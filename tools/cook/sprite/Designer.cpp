@@ -111,6 +111,7 @@ Result<SpriteDesign> DesignSprite(const std::string& path, const SpriteRecipe& r
                         .stroke = recipe.stroke,
                         .hasRim = recipe.rim.value_or(!recipe.opaque),
                         .isOpaque = recipe.opaque,
+                        .isAlsoPng = recipe.png,
                         .isStanding = recipe.pivot.kind == PivotRecipe::Kind::Feet};
     if (const Status measured = Measure(recipe, design); !measured) return measured.error();
     design.pivot = PivotOf(recipe.pivot, design);

@@ -30,6 +30,7 @@ struct SpriteDesign {
     float stroke = 0;
     bool hasRim = false;
     bool isOpaque = false;
+    bool isAlsoPng = false;
     bool isStanding = false;  ///< Its pivot is at its feet.
 
     std::string source() const { return file + ": " + path; }

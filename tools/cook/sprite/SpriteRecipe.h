@@ -47,11 +47,12 @@ struct SpriteRecipe {
     float stroke = 3.2f;
     std::optional<bool> rim;
     bool opaque = false;
+    bool png = false;  ///< Also written as a PNG, for what reads it outside the game: the desktop's icon.
     PivotRecipe pivot;
     std::array<int, 4> border = {};
     Json also;  ///< Further paths, each with the fields in which it differs.
 
-    FIELDS(draw, frames, walk, tween, A, B, C, size, canvas, stroke, rim, opaque, pivot, border, also)
+    FIELDS(draw, frames, walk, tween, A, B, C, size, canvas, stroke, rim, opaque, png, pivot, border, also)
 };
 
 void ReadJson(JsonReader& reader, const Json& json, PictureRecipe& picture);

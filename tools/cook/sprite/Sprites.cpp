@@ -8,10 +8,13 @@
 namespace vask {
 namespace {
 
+/// Paints a sprite into the file that the game reads, or into a PNG.
 class SpriteJob : public Job {
 public:
-    explicit SpriteJob(SpriteDesign design)
-        : Job(fmt::format("sprites/{}.png", design.path), design.source()), design_(std::move(design)) {}
+    SpriteJob(SpriteDesign design, std::string_view extension)
+        : Job(fmt::format("sprites/{}.{}", design.path, extension), design.source()),
+          design_(std::move(design)),
+          isPng_(extension == "png") {}
 
     std::string Ingredients() const override {
         std::string ingredients = fmt::format("{} {}", design_.hasRim, design_.isOpaque);
@@ -21,11 +24,13 @@ public:
 
     Status Make(const std::filesystem::path& file) const override {
         const Result<Bitmap> strip = design_.Paint();
-        return strip ? SavePng(*strip, file) : strip.error();
+        if (!strip) return strip.error();
+        return isPng_ ? SavePng(*strip, file) : SavePixelRuns(*strip, file);
     }
 
 private:
     SpriteDesign design_;
+    bool isPng_;
 };
 
 /// A path needs no escaping: `IsAssetPath` holds for it.
@@ -46,7 +51,8 @@ void PlanSprites(Plan& plan, const std::filesystem::path& folder) {
     std::vector<std::string> entries;
     for (SpriteDesign& design : catalogue.sprites) {
         entries.push_back(IndexEntry(design));
-        plan.Add(std::make_unique<SpriteJob>(std::move(design)));
+        if (design.isAlsoPng) plan.Add(std::make_unique<SpriteJob>(design, "png"));
+        plan.Add(std::make_unique<SpriteJob>(std::move(design), "pix"));
     }
     plan.AddFile("sprites/index.json", folder, fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n")));
 }

@@ -4,7 +4,7 @@
 
 namespace vask {
 
-/// Plans `sprites/<path>.png` for each sprite declared below the folder, and `sprites/index.json`, which lists them.
+/// Plans `sprites/<path>.pix` for each sprite declared below the folder, and `sprites/index.json`, which lists them.
 void PlanSprites(Plan& plan, const std::filesystem::path& folder);
 
 }  // namespace vask

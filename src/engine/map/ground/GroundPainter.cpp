@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/math/Random.h"
-#include "engine/content/Assets.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace vask {
 namespace {
@@ -143,7 +143,7 @@ const Bitmap& GroundPainter::PixelsOf(const Sprite& sprite) {
     const auto [entry, isNew] = pixels_.try_emplace({sprite.path(), sprite.frame()}, 1, 1);
     if (!isNew || !sprite) return entry->second;
 
-    const Result<Bitmap> sheet = Bitmap::LoadPng(Assets::Get().PathOf("sprites/" + sprite.path() + ".png"));
+    const Result<Bitmap> sheet = Bitmap::LoadRuns(SpriteLibrary::FileOf(sprite.path()));
     if (!sheet) {
         LogError("{}", sheet.error().message);
         return entry->second;

@@ -1,0 +1,113 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "bench/Budget.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Stage.h"
+#include "model/persistence/SavePersistence.h"
+#include "playtest/Driver.h"
+#include "playtest/journey/Journey.h"
+
+namespace vask {
+namespace {
+
+constexpr int kPlayedMinutes = 10;
+constexpr size_t kFramesShown = 8;
+
+/// The processor time of this thread alone: the built-in server answers on threads of its own.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+/// One timed frame, with what the game was doing.
+struct TimedFrame {
+    double seconds = 0;
+    int number = 0;
+    std::string scene;
+    bool hasSaved = false;
+};
+
+/// Times every frame of the story as the journey plays it, drawn, and ends the game after ten minutes. The frame in
+/// which a scene is swapped for the next and the first frame of the next are the change of map, which builds the
+/// scene, decodes its pictures and paints the ground on screen; they are set aside, having a budget of their own. So is
+/// the game's first frame.
+class Stopwatch : public Tracked {
+public:
+    explicit Stopwatch(Driver& driver) {
+        Stage::Get().sceneUnloaded.Connect(this, [this](const std::string&) { isChanging_ = true; });
+        SavePersistence::Get().aboutToWrite.Connect(this, [this] { ++saves; });
+        driver.RunFramesThrough([this](Application& application) { Frame(application); });
+    }
+
+    bool isOver() const { return frames >= lastFrame_; }
+
+    std::vector<TimedFrame> slowest;  ///< The slowest of the ordinary frames, the slowest first.
+    int frames = 0;
+    int mapChanges = 0;
+    int saves = 0;
+
+private:
+    void Frame(Application& application) {
+        const int savesBefore = saves;
+        const double start = ThreadSeconds();
+        application.Step();
+        Engine::Get().Draw();
+        Display::Get().Present();
+        const double seconds = ThreadSeconds() - start;
+
+        const bool isSetAside = std::exchange(isFirstOfMap_, false) || isChanging_;
+        if (std::exchange(isChanging_, false)) {
+            isFirstOfMap_ = true;
+            ++mapChanges;
+        }
+        if (!isSetAside) Keep({seconds, frames, ActiveSceneName(), saves > savesBefore});
+        if (++frames == lastFrame_) Engine::Get().Quit();
+    }
+
+    void Keep(TimedFrame frame) {
+        const auto place =
+            std::ranges::find_if(slowest, [&](const TimedFrame& kept) { return kept.seconds < frame.seconds; });
+        slowest.insert(place, std::move(frame));
+        if (slowest.size() > kFramesShown) slowest.pop_back();
+    }
+
+    const int lastFrame_ = kPlayedMinutes * 60 * Clock::Get().targetFrameRate;
+    bool isChanging_ = false;
+    bool isFirstOfMap_ = true;  ///< The title's first frame is the end of the start, which has a budget of its own.
+};
+
+void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
+    SetBudget(state, 8);
+    const std::string folder = std::filesystem::temp_directory_path() / fmt::format("vaskholm-play-{}", getpid());
+    for (auto _ : state) {
+        Application application(*Configure({.saveFolder = folder, .language = "en"}));
+        if (!application.Start()) Panic("the game did not start");
+        Driver driver(application);
+        Stopwatch stopwatch(driver);
+        const Status played = RunJourney(driver, "7");
+        if (!stopwatch.isOver()) Panic(played ? "the story ended within ten minutes" : played.error().message);
+        if (stopwatch.slowest.empty()) Panic("no frame was timed");
+
+        SetMeasured(state, stopwatch.slowest.front().seconds);
+        fmt::print("{} frames, {} changes of map set aside, {} saves; the slowest:", stopwatch.frames,
+                   stopwatch.mapChanges, stopwatch.saves);
+        for (const TimedFrame& frame : stopwatch.slowest) {
+            fmt::print(" {:.1f} ms ({}, frame {}{})", 1000 * frame.seconds, frame.scene, frame.number,
+                       frame.hasSaved ? ", saved" : "");
+        }
+        fmt::print("\n");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(WorstFrameOfTenMinutesPlay)->Iterations(1);
+
+}  // namespace
+}  // namespace vask
