@@ -17,9 +17,11 @@ void SoubiStatusText::ContentInit_Kyoka(std::string_view statusName, int amount,
     statusText->SetText(amount > 0 ? fmt::format("{} +{} → +{}", statusName, amount, nextAmount) : "");
 }
 
-void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts) {
+void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts,
+                     std::string_view moveName) {
+    const auto& names = ResourcesMaster::STATUS_NAME_LIST;
     for (size_t stat = 0; stat < lines.size(); ++stat) {
-        lines[stat]->ContentInit(ResourcesMaster::STATUS_NAME_LIST[stat], amounts[stat]);
+        lines[stat]->ContentInit(stat + 1 == names.size() ? moveName : names[stat], amounts[stat]);
     }
 }
 

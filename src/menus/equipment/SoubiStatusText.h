@@ -5,6 +5,7 @@
 
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "model/ResourcesMaster.h"
 
 namespace vask {
 
@@ -24,7 +25,9 @@ public:
     void ContentInit_Kyoka(std::string_view statusName, int amount, int nextAmount);
 };
 
-/// Fills the eight lines of "layouts/menus/equipment/StatGrid" from a `SoubiStatusList`.
-void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts);
+/// Fills the eight lines of "layouts/menus/equipment/StatGrid" from a `SoubiStatusList`. The shops write the last,
+/// the move speed, in a word of their own.
+void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts,
+                     std::string_view moveName = ResourcesMaster::STATUS_NAME_LIST.back());
 
 }  // namespace vask

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -21,6 +22,9 @@ public:
     Ref<WornPiece> wornPiece;
 
     FIELDS(contentPrefab, contentParent, scrollRect, wornPiece)
+
+    /// The shops' name for the move speed, which the status screens call "MOV".
+    static constexpr std::string_view kMoveName = "Mov";
 
     void ContentUpdate();
     void SelfClose() override;

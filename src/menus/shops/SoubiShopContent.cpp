@@ -19,7 +19,7 @@ void SoubiShopContent::ContentInit(int Syurui, int saveNum) {
     soubiName->SetText(piece.soubiName());
     soubiImagePrefab->ContentInit(saveNum);
     valueText->SetText(FormatNumber(piece.Value, "N0") + " G");
-    ShowSoubiStatus(statusTextList, piece.GetStatusList(saveNum));
+    ShowSoubiStatus(statusTextList, piece.GetStatusList(saveNum), EquipmentShop::kMoveName);
 }
 
 void SoubiShopContent::ContentUpdate(int syurui) {

@@ -1,5 +1,6 @@
 #include "menus/shops/WornPiece.h"
 
+#include "menus/shops/EquipmentShop.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 
@@ -10,7 +11,7 @@ void WornPiece::ShowKind(int kind) {
     const SoubiData& piece = ResourcesMaster::Get().soubiTable.All[number];
     soubiName->SetText(piece.soubiName());
     soubiImagePrefab->ContentInit(number);
-    ShowSoubiStatus(statusTextList, piece.GetStatusList(number));
+    ShowSoubiStatus(statusTextList, piece.GetStatusList(number), EquipmentShop::kMoveName);
 }
 
 }  // namespace vask

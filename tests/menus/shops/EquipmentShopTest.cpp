@@ -14,6 +14,8 @@ namespace {
 constexpr int kWoodenSword = 1;
 constexpr int kCloverCap = 55;
 constexpr int kCloverVest = 56;
+constexpr int kOldSandals = 54;
+constexpr int kCloverBoots = 59;
 
 class EquipmentShopTest : public GameTest {
 protected:
@@ -67,6 +69,18 @@ TEST_F(EquipmentShopTest, TheArmourShopOpensOnTheBodyAndThenOnTheLastTab) {
     ASSERT_TRUE(Play("wait 0.5\n tap piece55/buyButton"));
     EXPECT_EQ(CurrentHero().GetCurrentSoubi(1), kCloverCap);
     EXPECT_EQ(CurrentHero().GetCurrentSoubi(2), kCloverVest);
+}
+
+TEST_F(EquipmentShopTest, TheLegsTabSellsOnlyWaresForSaleAndNamesTheirMoveSpeedMov) {
+    ASSERT_TRUE(Visit("tailor"));
+    ASSERT_TRUE(Play("tap legsTab\n wait 0.5"));
+    const SceneObject& shop = Hub().soubiShopPanel->object();
+    EXPECT_EQ(shop.Find("piece" + std::to_string(kOldSandals)), nullptr) << "of rank 1, but never sold";
+    const SceneObject* boots = shop.Find("piece" + std::to_string(kCloverBoots));
+    ASSERT_NE(boots, nullptr);
+    std::vector<std::string> lines;
+    for (const Label* line : boots->GetAllBelow<Label>()) lines.push_back(line->text());
+    EXPECT_THAT(lines, testing::Contains("Mov +1"));
 }
 
 TEST_F(EquipmentShopTest, ClosingHalfBuiltTakesTheLoadingOverlayDown) {
