@@ -14,6 +14,7 @@ constexpr float kRefillDelayStep = 0.1f;
 constexpr float kLongestRefillDelay = 10;
 constexpr int kPiecesPerBoss = 100;
 constexpr float kBossRecoveryShare = 0.1f;
+constexpr int64_t kLevelsPerSuperRebirth = 100;
 
 }  // namespace
 
@@ -33,6 +34,10 @@ int RollBossCount(int piecesHeld, Random& random) {
 
 int64_t BossRecovery(int64_t maxHP) {
     return std::max<int64_t>(1, ToInt64(kBossRecoveryShare * static_cast<float>(maxHP)));
+}
+
+int64_t LevelKeepingUp(int heroLevel, int superRebirths) {
+    return heroLevel + kLevelsPerSuperRebirth * superRebirths;
 }
 
 }  // namespace vask

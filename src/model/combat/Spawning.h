@@ -20,4 +20,7 @@ int RollBossCount(int piecesHeld, Random& random);
 /// What a boss regains in one go.
 int64_t BossRecovery(int64_t maxHP);
 
+/// The level of monsters that keep up with the hero: the hero's own, and a hundred more for each super rebirth.
+int64_t LevelKeepingUp(int heroLevel, int superRebirths);
+
 }  // namespace vask

@@ -32,6 +32,12 @@ TEST(Spawning, EachHundredPiecesAddABossAndTheRestAChance) {
     EXPECT_THAT(Outcomes(RollBossCount, 250), ElementsAre(3, 4));
 }
 
+TEST(Spawning, MonstersKeepingUpGainAHundredLevelsForEachSuperRebirth) {
+    EXPECT_EQ(LevelKeepingUp(37, 0), 37);
+    EXPECT_EQ(LevelKeepingUp(1, 3), 301);
+    EXPECT_EQ(LevelKeepingUp(2'000'000'000, 10), 2'000'001'000);
+}
+
 TEST(BossClock, IsDueAfterItsIntervalOrWhenTheClockWasSetBack) {
     const struct {
         BossClock clock;
