@@ -2,28 +2,16 @@
 
 #include "arena/fight/ArenaEnemy.h"
 #include "arena/fight/ArenaSpawner.h"
-#include "model/table/EnemyCharacter.h"
+#include "model/arena/ArenaReach.h"
 #include "shell/Shell.h"
 
 namespace vask {
-namespace {
-
-constexpr float kReach = 1.1f;  ///< Of the body's radius.
-
-}  // namespace
 
 void ArenaEnemyAI::Init(ArenaEnemy& owner) {
     self = owner;
     owner.ShowHp(owner.abs);
-    const EnemyCharacter& species = *owner.enemyCharacter;
-    const float atkHani = species.IsShooter() ? species.BulletHani : kReach * GetBodyRadius(owner);
-    stopDist = atkHani * stopDistMult;
+    stopDist = ArenaStopDistance(*owner.enemyCharacter, owner.BodySize(), stopDistMult);
     currentMove = owner.WalkingSpeed();
-}
-
-float ArenaEnemyAI::GetBodyRadius(const ArenaEnemy& fighter) {
-    const Vec2 size = fighter.BodySize();
-    return (size.x + size.y) * 0.25f + 0.5f;
 }
 
 void ArenaEnemyAI::OnUpdate() {

@@ -14,7 +14,6 @@ public:
     FIELDS(stopDistMult)
 
     void Init(ArenaEnemy& owner);
-    static float GetBodyRadius(const ArenaEnemy& fighter);
 
 private:
     void OnUpdate() override;
