@@ -1,7 +1,5 @@
 #include "menus/status/FuriwakeStatusSet.h"
 
-#include <algorithm>
-
 #include "base/text/NumberFormat.h"
 #include "menus/status/HomeFuriwakePanel.h"
 #include "model/ResourcesMaster.h"
@@ -24,14 +22,14 @@ void FuriwakeStatusSet::PressAddButton() {
     HomeFuriwakePanel& panel = *Hub().homeFuriwakePanel;
     Play(SystemSound::Step);
     addPoint =
-        std::min(RoomForStatPoints(stat()), addPoint + std::min(panel.furiwakeBairitu->bairitu, panel.nokoriPoint));
+        PendingAfterRaise(addPoint, panel.furiwakeBairitu->bairitu, panel.nokoriPoint, RoomForStatPoints(stat()));
     panel.NokoriPointUpdate();
 }
 
 void FuriwakeStatusSet::PressBackButton() {
     HomeFuriwakePanel& panel = *Hub().homeFuriwakePanel;
     Play(SystemSound::Step);
-    addPoint = std::max<int64_t>(0, addPoint - panel.furiwakeBairitu->bairitu);
+    addPoint = PendingAfterLower(addPoint, panel.furiwakeBairitu->bairitu);
     panel.NokoriPointUpdate();
 }
 

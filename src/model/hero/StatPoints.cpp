@@ -67,4 +67,12 @@ void AllocateStatPoints(StatusType stat, int64_t points) {
     allocated = ToInt32(SaturatingAdd(allocated, points));
 }
 
+int64_t PendingAfterRaise(int64_t pending, int64_t step, int64_t stillFree, int64_t room) {
+    return std::min(room, pending + std::min(step, stillFree));
+}
+
+int64_t PendingAfterLower(int64_t pending, int64_t step) {
+    return std::max<int64_t>(0, pending - step);
+}
+
 }  // namespace vask

@@ -22,4 +22,11 @@ int64_t RoomForStatPoints(StatusType stat);
 
 void AllocateStatPoints(StatusType stat, int64_t points);
 
+/// The points set aside for a stat after one press of plus: the step, or all that is still free if that is less, and
+/// never past the stat's room.
+int64_t PendingAfterRaise(int64_t pending, int64_t step, int64_t stillFree, int64_t room);
+
+/// The same after one press of minus, which stops at none.
+int64_t PendingAfterLower(int64_t pending, int64_t step);
+
 }  // namespace vask
