@@ -1,6 +1,5 @@
 #include "menus/items/ItemEffects.h"
 
-#include "base/math/Saturate.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
@@ -8,6 +7,8 @@
 #include "menus/items/UseItemPanel.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
+#include "model/hero/ExpPotions.h"
+#include "model/hero/HeroRules.h"
 #include "model/item/ItemRules.h"
 #include "model/save/Current.h"
 #include "model/save/DailyReset.h"
@@ -54,10 +55,7 @@ ItemUse GoHome() {
 }
 
 ItemUse Hasten(SaveSlot& slot) {
-    if (slot.addItemMoveSpeed > 0)
-        return Refuse("ハヤブサ使用中", ToInt64(ItemPower::kMoveDistance - slot.moveItemLimit));
-    slot.addItemMoveSpeed = ItemPower::kMoveBonus;
-    slot.moveItemLimit = 0;
+    if (!StartSpeedBonus(slot)) return Refuse("ハヤブサ使用中", SpeedBonusWayLeft(slot));
     Announce(UseItemName::MoveUp);
     Play(SystemSound::Warp);
     return ItemUse::Spent;
@@ -106,7 +104,7 @@ ItemUse CashCheque(SaveSlot& slot, int64_t gold) {
 }
 
 ItemUse DrinkPotion(int& killsLeft, std::string_view key) {
-    killsLeft = ToInt32(int64_t{killsLeft} + ItemPower::kPotionKills);
+    DrinkExpPotion(killsLeft);
     Talk(key, killsLeft);
     Play(SystemSound::Warp);
     return ItemUse::Lasting;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/math/Saturate.h"
+#include "model/item/ItemRules.h"
+
 namespace vask {
 namespace {
 
@@ -11,6 +14,10 @@ constexpr ExpPotion kPotions[] = {
 };
 
 }  // namespace
+
+void DrinkExpPotion(int& killsLeft) {
+    killsLeft = ToInt32(int64_t{killsLeft} + ItemPower::kPotionKills);
+}
 
 ExpPotionUse UseExpPotions(SaveSlot& slot) {
     ExpPotionUse use;

@@ -20,6 +20,9 @@ struct ExpPotionUse {
     std::vector<ExpPotion> wornOff;
 };
 
+/// Adds one bottle's kills to what is left of a potion, up to the most that the save holds.
+void DrinkExpPotion(int& killsLeft);
+
 /// Takes one kill from each potion in effect.
 ExpPotionUse UseExpPotions(SaveSlot& slot);
 

@@ -43,6 +43,17 @@ bool CountWalkedDistance(SaveSlot& slot, float distance) {
     return true;
 }
 
+bool StartSpeedBonus(SaveSlot& slot) {
+    if (slot.addItemMoveSpeed > 0) return false;
+    slot.addItemMoveSpeed = ItemPower::kMoveBonus;
+    slot.moveItemLimit = 0;
+    return true;
+}
+
+int64_t SpeedBonusWayLeft(const SaveSlot& slot) {
+    return ToInt64(ItemPower::kMoveDistance - slot.moveItemLimit);
+}
+
 int64_t GoldLostByDeath(int64_t gold) {
     return ToInt64(static_cast<float>(gold) * kDeathGoldShare);
 }

@@ -60,7 +60,7 @@ struct SaveSlot {
     int isVersionCount = 17;
     int arenaAddCountDay = 0;
     int arenaPlayLimitCount = 0;  ///< Team draws left today.
-    float moveItemLimit = 0;      ///< Time left of `addItemMoveSpeed`.
+    float moveItemLimit = 0;      ///< Walked since `addItemMoveSpeed` was given.
     float addItemMoveSpeed = 0;
     bool isGetPet10 = false;       ///< The capture-rate item is in effect.
     bool isGettingPet = false;     ///< The next capture is sure.

@@ -27,5 +27,18 @@ TEST(HeroRulesTest, AWalkCountsTowardsTheRecordAndUsesUpTheMoveItemButAJumpDoesN
     EXPECT_FALSE(CountWalkedDistance(slot, 2.9f));
 }
 
+TEST(HeroRulesTest, TheMoveItemStartsOnlyWhenItsBonusIsOffAndTellsTheWayLeft) {
+    SaveSlot slot;
+    slot.moveItemLimit = 1'234;
+    EXPECT_TRUE(StartSpeedBonus(slot));
+    EXPECT_GT(slot.addItemMoveSpeed, 0);
+    EXPECT_EQ(SpeedBonusWayLeft(slot), 10'000);
+
+    slot.moveItemLimit = 2'500.5f;
+    EXPECT_FALSE(StartSpeedBonus(slot));
+    EXPECT_EQ(slot.moveItemLimit, 2'500.5f);
+    EXPECT_EQ(SpeedBonusWayLeft(slot), 7'499);
+}
+
 }  // namespace
 }  // namespace vask

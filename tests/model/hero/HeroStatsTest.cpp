@@ -115,6 +115,14 @@ TEST_F(HeroStatsTest, PotionsAddUpAndWearOffWithTheirLastKill) {
     }
 }
 
+TEST(ExpPotions, ABottleAddsAThousandKillsUpToTheLargestCount) {
+    for (const auto& [before, after] : {std::pair{0, 1'000}, {250, 1'250}, {kMaxInt32 - 10, kMaxInt32}}) {
+        int killsLeft = before;
+        DrinkExpPotion(killsLeft);
+        EXPECT_EQ(killsLeft, after) << before;
+    }
+}
+
 TEST_F(HeroStatsTest, AKillCountsForATenthMoreWithEachPieceOfTheMaterial) {
     for (const auto& [held, credits] : {std::pair{0, std::set{1}}, {10, {2}}, {25, {3, 4}}}) {
         Hold(Material::AccessoryKills, held);
