@@ -14,12 +14,6 @@ namespace {
 constexpr int kWarningSteps = 30;
 constexpr Color kWarningColor{1, 0, 0, 1};
 
-/// With the whole millions, since the rest starts again from 0 at each of them.
-double DistanceEverWalked() {
-    const HeroSaveData& hero = CurrentHero();
-    return static_cast<double>(hero.moveDistanceCount) * HeroSaveData::kDistanceUnit + hero.totalMoveDistance;
-}
-
 }  // namespace
 
 void LimitHosuPanel::PanelInit() {
@@ -27,17 +21,16 @@ void LimitHosuPanel::PanelInit() {
         object().Hide();
         Destroy(object());
     });
-    limitAmount = count(Material::StepLimit);
-    startAmount = DistanceEverWalked();
+    limit_ = StepLimit(count(Material::StepLimit), CurrentHero());
     isFin = false;
     limitText->color = kWhite;
-    ShowStepsLeft(limitAmount);
+    ShowStepsLeft(ToInt32(limit_.Left(CurrentHero())));
     object().Show();
 }
 
 void LimitHosuPanel::OnUpdate() {
     if (IsFrozen() || isFin) return;
-    const double left = limitAmount - (DistanceEverWalked() - startAmount);
+    const double left = limit_.Left(CurrentHero());
     ShowStepsLeft(ToInt32(left));
     if (left < kWarningSteps) limitText->color = kWarningColor;
     if (left >= 0) return;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/Label.h"
+#include "model/hero/StepLimit.h"
 
 namespace vask {
 
@@ -19,8 +20,7 @@ private:
     void OnUpdate() override;
     void ShowStepsLeft(int steps);
 
-    int limitAmount = 0;
-    double startAmount = 0;
+    StepLimit limit_;
     bool isFin = false;
     std::optional<int> shownSteps_;
 };
