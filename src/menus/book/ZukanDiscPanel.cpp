@@ -14,6 +14,7 @@
 #include "model/ResourcesMaster.h"
 #include "model/accessory/AccessoryEffectRegistry.h"
 #include "model/combat/BattleStatus.h"
+#include "model/combat/KillRewards.h"
 #include "model/pet/MonsterBook.h"
 #include "model/pet/PetGrowth.h"
 #include "model/pet/PetLevelSystem.h"
@@ -140,7 +141,7 @@ void ZukanDiscPanel::ShowRewards() {
     getExpText->SetText(FormatNumber(species().GetExp(), "N0"));
     getGoldText->SetText(FormatNumber(species().Gold, "N0"));
     getRateText->SetText(Percentage(EnemyStatusManager::GetPetGetRate(species())));
-    const float dropChance = HeroModifierHub::ApplyDropChanceS(species().DropRate * 0.01f);
+    const float dropChance = HeroModifierHub::ApplyDropChanceS(BaseDropChance(species()));
     dropRateText->SetText(
         FormatText("{0} ({1})", LocalizationManager::GetCommon("固有ドロップ"), Percentage(dropChance)));
 }

@@ -58,6 +58,10 @@ std::vector<MaterialDrop> RollDrops(const EnemyCharacter& species, bool isOverKi
     return drops;
 }
 
+float BaseDropChance(const EnemyCharacter& species) {
+    return species.DropRate * 0.01f;
+}
+
 float BaseCaptureChance(const EnemyCharacter& species) {
     return species.PetRate * (CurrentSlot().isGetPet10 ? 10.0f : 1.0f) / 100;
 }

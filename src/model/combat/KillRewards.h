@@ -38,6 +38,9 @@ std::optional<Material> RareDrop(double roll);
 std::vector<MaterialDrop> RollDrops(const EnemyCharacter& species, bool isOverKilled, float dropChance,
                                     int& tripledOnMap);
 
+/// The chance of the species' table drops before the hero's multiplier, as the monster book shows it.
+float BaseDropChance(const EnemyCharacter& species);
+
 /// The chance of a capture before the hero's multiplier.
 float BaseCaptureChance(const EnemyCharacter& species);
 

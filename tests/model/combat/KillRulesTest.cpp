@@ -87,6 +87,16 @@ TEST_F(KillRulesTest, TableDropsAreTripledAThousandTimesAMap) {
     EXPECT_THAT(RollDrops(species, false, 0, tripled), testing::Not(Contains(MaterialDrop{7, 1})));
 }
 
+TEST_F(KillRulesTest, DropAndCaptureRatesAreReadInPercent) {
+    EnemyCharacter species;
+    species.DropRate = 25;
+    species.PetRate = 5;
+    EXPECT_FLOAT_EQ(BaseDropChance(species), 0.25f);
+    EXPECT_FLOAT_EQ(BaseCaptureChance(species), 0.05f);
+    CurrentSlot().isGetPet10 = true;
+    EXPECT_FLOAT_EQ(BaseCaptureChance(species), 0.5f);
+}
+
 TEST_F(KillRulesTest, CaptureItemsAreUsedUpOnlyByARoll) {
     SaveSlot& slot = CurrentSlot();
     int& caught = slot.enemySaveDataList[3].getCount;
