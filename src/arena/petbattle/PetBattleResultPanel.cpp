@@ -2,7 +2,6 @@
 
 #include "arena/petbattle/PetBattleTeamContent.h"
 #include "arena/petbattle/WayBack.h"
-#include "base/math/Saturate.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "model/LocalizationManager.h"
@@ -24,7 +23,7 @@ const std::optional<PetBattleMatchEntry>& Opponent() {
 /// Adds the points and saves, and now and then lets other players meet the team at its new rank.
 void RecordBattle(int gain) {
     HeroSaveData& hero = CurrentHero();
-    hero.petBattleRank = ToInt32(int64_t{hero.petBattleRank} + gain);
+    hero.petBattleRank = RankAfterGain(hero.petBattleRank, gain);
     SaveData::Save();
     if (!IsTeamUploadDue(hero.petBattleCount)) return;
     BackendMaster::Instance->SendPetBattleData({}, PetBattleDataFactory::CreateFromCurrentSave(), hero.petBattleRank);
@@ -53,7 +52,7 @@ void PetBattleResultPanel::RefreshSummaryText(const PetBattleResultData& data) {
     // The entry cost was taken before the fight; the summary tells what the whole visit came to.
     const int cost = PetBattleEntryCost();
     summaryText->SetText(LocalizationManager::GetCommon(isWon ? "ペットバトル結果勝ち" : "ペットバトル結果負け",
-                                                        hero.petBattleCount, isWon ? gain - cost : cost,
+                                                        hero.petBattleCount, VisitRankPoints(isWon, gain, cost),
                                                         hero.petBattleRank));
 }
 

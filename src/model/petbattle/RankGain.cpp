@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/math/Saturate.h"
+
 namespace vask {
 namespace {
 
@@ -22,6 +24,14 @@ int CalcAddRank(int myRank, int opponentRank) {
         if (lead >= step.fromLead) return step.gain;
     }
     return kLeastGain;
+}
+
+int RankAfterGain(int rank, int gain) {
+    return ToInt32(int64_t{rank} + gain);
+}
+
+int VisitRankPoints(bool isWon, int gain, int cost) {
+    return isWon ? gain - cost : cost;
 }
 
 }  // namespace vask

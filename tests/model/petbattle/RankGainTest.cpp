@@ -15,5 +15,12 @@ TEST(RankGainTest, StepsUpWithTheOpponentsLead) {
     EXPECT_EQ(CalcAddRank(kMine, INT_MIN), 2);
 }
 
+TEST(RankGainTest, TheRankStopsAtTheLargestNumberAndTheVisitCountsTheEntry) {
+    EXPECT_EQ(RankAfterGain(2000, 51), 2051);
+    EXPECT_EQ(RankAfterGain(INT_MAX - 10, 101), INT_MAX);
+    EXPECT_EQ(VisitRankPoints(true, 19, 1), 18);
+    EXPECT_EQ(VisitRankPoints(false, 0, 1), 1);
+}
+
 }  // namespace
 }  // namespace vask
