@@ -66,11 +66,10 @@ void HeroDeadPanel::ShowPrices() {
     valueText->SetText("x 1");
     haveAmountText->SetText(InBrackets(items));
     crystalAmountText->SetText(InBrackets(crystals));
-    revialButton->object().SetActive(items > 0);
-    crystalRevialButton->object().SetActive(items <= 0 && crystals >= kRevivalCrystals);
-
-    const bool canPay = items > 0 || crystals >= kRevivalCrystals;
-    comeBackBox->SetActive(canPay && Hero::Instance->dicGoldAmount > 0);
+    const RevivalPrice price = RevivalPriceFor(items, crystals);
+    revialButton->object().SetActive(price == RevivalPrice::Item);
+    crystalRevialButton->object().SetActive(price == RevivalPrice::Crystals);
+    comeBackBox->SetActive(price != RevivalPrice::None && Hero::Instance->dicGoldAmount > 0);
 }
 
 void HeroDeadPanel::Revive() {
