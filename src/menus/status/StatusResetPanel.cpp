@@ -5,6 +5,7 @@
 #include "menus/status/HomeStatusPanel.h"
 #include "model/LocalizationManager.h"
 #include "model/ResourcesMaster.h"
+#include "model/hero/StatPoints.h"
 #include "model/item/UseItemName.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
@@ -20,7 +21,7 @@ UseItemSaveData& ResetItems() {
 }
 
 void TakePointsBack() {
-    CurrentHero().statusPointList.fill(0);
+    ResetStatPoints();
     Play(SystemSound::Confirm);
     Hub().homeFuriwakePanel->FuriwakeCansel();
     Hub().homeStatusPanel->PanelUpdate();

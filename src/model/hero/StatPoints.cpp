@@ -67,6 +67,10 @@ void AllocateStatPoints(StatusType stat, int64_t points) {
     allocated = ToInt32(SaturatingAdd(allocated, points));
 }
 
+void ResetStatPoints() {
+    CurrentHero().statusPointList.fill(0);
+}
+
 int64_t PendingAfterRaise(int64_t pending, int64_t step, int64_t stillFree, int64_t room) {
     return std::min(room, pending + std::min(step, stillFree));
 }

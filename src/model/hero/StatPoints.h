@@ -22,6 +22,9 @@ int64_t RoomForStatPoints(StatusType stat);
 
 void AllocateStatPoints(StatusType stat, int64_t points);
 
+/// Takes back every allocated point, so that all are free again.
+void ResetStatPoints();
+
 /// The points set aside for a stat after one press of plus: the step, or all that is still free if that is less, and
 /// never past the stat's room.
 int64_t PendingAfterRaise(int64_t pending, int64_t step, int64_t stillFree, int64_t room);

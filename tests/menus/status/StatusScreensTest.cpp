@@ -120,6 +120,8 @@ TEST_F(StatusScreensTest, PointsFollowLevelSuperRebirthsAndMaterials) {
 
     allocated().fill(kMaxInt32);
     EXPECT_EQ(FreeStatPoints(1), 0);
+    ResetStatPoints();
+    EXPECT_EQ(FreeStatPoints(1), EarnedStatPoints(1));
 }
 
 }  // namespace
