@@ -94,7 +94,7 @@ void SoubiLevelUpPanel::ItemUpdate() {
     const int held = count(Material::UpgradeBooster);
     currentAmount = std::min(currentAmount, held);
     const float rate = CalcSuccessRate();
-    const bool isCertain = rate >= 100;
+    const bool isCertain = rate >= kCertainUpgradeRate;
 
     addButton->SetInteractable(currentAmount < held && !isCertain);
     decButton->SetInteractable(currentAmount > 0);

@@ -12,7 +12,9 @@ namespace {
 /// starts with none, in the frame that draws its window, and gathers speed.
 int RowsInFrame(ListBuilder::Pace pace, int frame) {
     constexpr int kMostRows = 30;
-    return std::min({frame == 0 ? pace.firstFrame : pace.laterFrames, (frame * frame + 11) / 12, kMostRows});
+    constexpr int kRampDivisor = 12;  ///< The n-th frame makes n * n / 12 rows, rounded up.
+    const int ramp = (frame * frame + kRampDivisor - 1) / kRampDivisor;
+    return std::min({frame == 0 ? pace.firstFrame : pace.laterFrames, ramp, kMostRows});
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ std::vector<int> SoubiOfKind(int kind);
 
 UpgradeOffer OfferedUpgrade(int soubiNum);
 
-/// In percent, from 1 to 100.
+/// The success rate of a try that cannot fail, beyond which more boosters add nothing.
+inline constexpr float kCertainUpgradeRate = 100;
+
+/// In percent, from 1 to `kCertainUpgradeRate`.
 float UpgradeSuccessRate(int soubiNum, int boosters);
 bool HasUpgradeMaterials(int soubiNum);
 
