@@ -33,13 +33,6 @@ public:
         --depth_;
     }
 
-    bool HasListeners() const {
-        for (const auto& listener : listeners_) {
-            if (listener) return true;
-        }
-        return false;
-    }
-
 private:
     std::vector<Callback<Args...>> listeners_;
     int depth_ = 0;

@@ -22,7 +22,6 @@ public:
     Result<std::unique_ptr<SceneObject>> Build(std::string_view name) const;
 
     void Request(std::string name) { requested_ = std::move(name); }
-    bool IsLoading() const { return requested_.has_value(); }
 
     /// The last step of a frame; gives whether the scene changed. A broken scene is logged and the old one stays.
     bool SwapIfRequested();

@@ -28,7 +28,6 @@ struct Rect {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
 
-    constexpr Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, w, h}; }
     constexpr Rect Grown(float margin) const { return {x - margin, y - margin, w + 2 * margin, h + 2 * margin}; }
 
     /// What both cover; empty when they do not meet.

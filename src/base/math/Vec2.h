@@ -33,10 +33,6 @@ constexpr float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
 
-constexpr float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 constexpr float SquaredDistance(Vec2 a, Vec2 b) {
     return (a - b).SquaredLength();
 }

@@ -28,7 +28,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 // Case is that of the ASCII letters, whatever the language.
 std::string ToUpper(std::string_view text);
-std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 constexpr bool IsDigit(char c) {

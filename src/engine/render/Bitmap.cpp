@@ -10,15 +10,6 @@
 #include "engine/render/device/SdlHandles.h"
 
 namespace vask {
-namespace {
-
-Bitmap Convert(int width, int height, Uint32 format, const void* bytes, int pitch) {
-    Bitmap bitmap(width, height);
-    SDL_ConvertPixels(width, height, format, bytes, pitch, kPixelFormat, bitmap.pixels.data(), PitchOf(bitmap));
-    return bitmap;
-}
-
-}  // namespace
 
 Pixel Pixel::From(Color color) {
     return {.b = Color::ToByte(color.b),
@@ -33,10 +24,6 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
     const int right = std::min(x + w, other.x + other.w);
     const int bottom = std::min(y + h, other.y + other.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-Bitmap Bitmap::FromRgba(int width, int height, const uint8_t* bytes) {
-    return Convert(width, height, SDL_PIXELFORMAT_RGBA32, bytes, width * 4);
 }
 
 Result<Bitmap> Bitmap::LoadRuns(const std::string& file) {

@@ -44,8 +44,6 @@ struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = {})
         : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
 
-    /// From four bytes a pixel: red, green, blue, alpha.
-    static Bitmap FromRgba(int width, int height, const uint8_t* bytes);
     /// A file that `SaveRuns` or the cook wrote: the form in which sprites are read.
     static Result<Bitmap> LoadRuns(const std::string& file);
     Status SaveRuns(const std::string& file) const;

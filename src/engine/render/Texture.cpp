@@ -8,8 +8,4 @@ Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height) {
     if (!bitmap.pixels.empty()) data_ = std::make_shared<TextureData>(std::move(bitmap));
 }
 
-Texture Texture::FromRgba(int width, int height, const uint8_t* bytes) {
-    return Texture(Bitmap::FromRgba(width, height, bytes));
-}
-
 }  // namespace vask

@@ -17,9 +17,6 @@ public:
     Texture() = default;
     explicit Texture(Bitmap bitmap);
 
-    /// From four bytes a pixel: red, green, blue, alpha.
-    static Texture FromRgba(int width, int height, const uint8_t* bytes);
-
     explicit operator bool() const { return data_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -95,7 +95,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
     if (isAwake_) {
-        ++Stage::Get().structureVersion_;
         attached.Create();
         attached.RefreshRunning();
     }
@@ -141,7 +140,6 @@ void SceneObject::MarkShown(std::vector<Component*>& affected) {
 
 void SceneObject::AnnounceChildrenChanged() {
     if (!isAwake_) return;
-    ++Stage::Get().structureVersion_;
     // By index, since a hook may add components.
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
         if (components_[i]->isCreated_) components_[i]->OnChildrenChanged();

@@ -106,7 +106,6 @@ void Stage::SwapScene(std::unique_ptr<SceneObject> next) {
     DestroyDoomed();
 
     scene_ = std::move(next);
-    ++structureVersion_;
     if (!oldName.empty()) sceneUnloaded.Emit(oldName);
     scene_->Wake();
 }

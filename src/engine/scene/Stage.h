@@ -28,9 +28,6 @@ public:
     /// Raised with the scene's name once its objects are gone, before the next scene's are created.
     Signal<const std::string&> sceneUnloaded;
 
-    /// Changes whenever an object or a component is added, moved in the tree, shown, hidden or destroyed.
-    uint64_t structureVersion() const { return structureVersion_; }
-
     /// Every shown component that is a `T`, kept ones first. It walks the whole stage: not for every frame.
     template <class T>
     std::vector<T*> FindAll() const {
@@ -69,7 +66,6 @@ private:
     UpdateList updateLists_[Component::kPhaseCount];
     std::vector<Ref<Component>> newcomers_;
     std::vector<Ref<SceneObject>> doomed_;
-    uint64_t structureVersion_ = 0;
 };
 
 inline const std::string& ActiveSceneName() {

@@ -103,13 +103,4 @@ Result<Pressable> FindPressable(std::string_view path) {
     return obstacle ? *obstacle : ExplainAbsence(path);
 }
 
-void ForEachVisibleGraphic(const std::function<void(Graphic&, const Placement&)>& visit) {
-    Ui::Get().ForEachVisibleBox([&](Box& box, const Placement& placement) {
-        if (placement.tint.a <= 0) return;
-        for (const auto& widget : box.widgets()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(widget.get())) visit(*graphic, placement);
-        }
-    });
-}
-
 }  // namespace vask

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,6 @@
 
 namespace vask {
 
-class Graphic;
 class SceneObject;
 
 /// A control on which a tap at `position` lands right now.
@@ -30,8 +28,5 @@ bool HasPath(const SceneObject& object, std::string_view path);
 /// The first pressable control on an object with that path.
 /// The error says why there is none: missing, hidden, disabled, scrolled out of view or covered.
 Result<Pressable> FindPressable(std::string_view path);
-
-/// Visits the graphics that are drawn, in that order.
-void ForEachVisibleGraphic(const std::function<void(Graphic&, const Placement&)>& visit);
 
 }  // namespace vask

@@ -25,8 +25,6 @@ public:
     /// Abandons a build under way and takes its overlay down.
     void Stop();
 
-    bool isBuilding() const { return isBuilding_; }
-
 private:
     Routine Build(int rowCount, std::function<void(int)> makeRow, std::function<void()> finish);
     void CloseOverlay();
