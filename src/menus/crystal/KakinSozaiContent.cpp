@@ -1,11 +1,11 @@
 #include "menus/crystal/KakinSozaiContent.h"
 
-#include "base/math/Saturate.h"
 #include "base/text/NumberFormat.h"
 #include "menus/crystal/CrystalCounter.h"
 #include "menus/crystal/KakinSozaiPanel.h"
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
+#include "model/shop/CrystalShopRules.h"
 #include "shell/Shell.h"
 
 namespace vask {
@@ -16,7 +16,7 @@ void KakinSozaiContent::ContentInit() {
     object().SetActive(isOffered);
     if (!isOffered) return;
 
-    currentAmount = ToInt32(int64_t{amount} * valueRate);
+    currentAmount = CrystalLotPieces(amount, valueRate);
     currentValue = CrystalPrice(sozaiData, valueRate);
     sozaiNameText->SetText(sozaiData.sozaiName() + (currentAmount > 1 ? " x " + std::to_string(currentAmount) : ""));
     valueText->SetText("x " + FormatNumber(currentValue, "N0"));

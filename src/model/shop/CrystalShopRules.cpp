@@ -34,6 +34,10 @@ int CrystalPrice(const SozaiData& material, int valueRate) {
     return ToInt32(int64_t{valueRate} * material.KakinValue);
 }
 
+int CrystalLotPieces(int amount, int valueRate) {
+    return ToInt32(int64_t{amount} * valueRate);
+}
+
 bool IsOfferedForCrystals(const SozaiData& material) {
     return material.Category != kKeyItemCategory || !CurrentSlot().sozaiDataList[material.SaveNumber].isFirstGot;
 }

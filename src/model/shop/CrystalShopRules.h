@@ -16,6 +16,9 @@ int LifetimePurchasesLeft(int itemNum);
 /// What `valueRate` lots of a material cost.
 int CrystalPrice(const SozaiData& material, int valueRate);
 
+/// The pieces in `valueRate` lots of `amount` each, at most the largest count that a save holds.
+int CrystalLotPieces(int amount, int valueRate);
+
 /// A key item is sold only to those who have never had it.
 bool IsOfferedForCrystals(const SozaiData& material);
 

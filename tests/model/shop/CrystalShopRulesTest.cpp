@@ -15,5 +15,10 @@ TEST(CrystalShopRules, OnlyTheUpgradeBoosterIsPricedByTheTen) {
     EXPECT_EQ(CrystalPrice(material, 3), 7);
 }
 
+TEST(CrystalShopRules, ALotHoldsItsPiecesTimesTheRateUpToTheLargestCount) {
+    EXPECT_EQ(CrystalLotPieces(5, 3), 15);
+    EXPECT_EQ(CrystalLotPieces(1'000'000, 10'000), INT32_MAX);
+}
+
 }  // namespace
 }  // namespace vask
