@@ -7,6 +7,7 @@
 #include "hud/HeaderPanel.h"
 #include "menus/items/ItemEffects.h"
 #include "model/LocalizationManager.h"
+#include "model/combat/BossClock.h"
 #include "model/item/ItemRules.h"
 #include "model/save/Current.h"
 #include "model/utility/TimeFormatter.h"
@@ -79,7 +80,7 @@ void UseItemPanel::DecBossTimeEffect(int decAmount) {
         area->ResetBossCreatedAmount();
         species.insert(area->GetBossNumber());
     }
-    for (const int boss : species) CurrentSlot().enemySaveDataList[boss].beforeDeathTime -= decAmount;
+    for (const int boss : species) HurryBoss(CurrentSlot().enemySaveDataList[boss], decAmount);
     Play(SystemSound::Warp);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/math/Saturate.h"
+#include "model/save/EnemySaveData.h"
 
 namespace vask {
 namespace {
@@ -29,6 +30,10 @@ int64_t SecondsUntilDailyBoss(int64_t lastDefeat, int64_t now) {
     constexpr int64_t kShortest = 3;
 
     return std::max(kShortest, SaturatingAdd(lastDefeat, kDay - now));
+}
+
+void HurryBoss(EnemySaveData& boss, int seconds) {
+    boss.beforeDeathTime -= seconds;
 }
 
 }  // namespace vask

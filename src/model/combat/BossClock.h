@@ -4,6 +4,8 @@
 
 namespace vask {
 
+struct EnemySaveData;
+
 /// The wait for a defeated boss's return.
 struct BossClock {
     float interval = 0;       ///< Seconds from a defeat to the return.
@@ -15,6 +17,9 @@ struct BossClock {
     /// What to tell the player, for an area that looks every `checkPeriod` seconds and last did `sinceCheck` ago.
     int64_t SecondsLeft(float checkPeriod, float sinceCheck) const;
 };
+
+/// Brings the return of a boss nearer by that many seconds, as if it had fallen so much earlier.
+void HurryBoss(EnemySaveData& boss, int seconds);
 
 /// The species that returns once a day.
 inline constexpr int kDailyBoss = 165;

@@ -6,6 +6,7 @@
 
 #include "base/math/Random.h"
 #include "model/combat/BossClock.h"
+#include "model/save/EnemySaveData.h"
 
 namespace vask {
 namespace {
@@ -50,6 +51,14 @@ TEST(BossClock, IsDueAfterItsIntervalOrWhenTheClockWasSetBack) {
     for (const auto& [clock, isShortened, isDue] : cases) {
         EXPECT_EQ(clock.IsDue(isShortened), isDue) << clock.sinceDefeat << " of " << clock.interval;
     }
+}
+
+TEST(BossClock, AHurriedBossFellThatMuchEarlier) {
+    EnemySaveData boss;
+    boss.beforeDeathTime = 1'000;
+    HurryBoss(boss, 1'800);
+    EXPECT_EQ(boss.beforeDeathTime, -800);
+    EXPECT_TRUE((BossClock{1'800, 1'500 - boss.beforeDeathTime}.IsDue(false))) << "due half an hour early";
 }
 
 TEST(BossClock, CountsTheWaitForTheNextCheckIn) {
