@@ -3,7 +3,6 @@
 #include "base/math/Saturate.h"
 #include "base/text/NumberFormat.h"
 #include "field/pet/PetAuraManager.h"
-#include "model/ResourcesMaster.h"
 #include "model/material/MaterialRules.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
@@ -36,7 +35,7 @@ void SozaiSellPanel::CheckSellEnableButtons() {
     const int64_t totalValue = TotalValue();
     totalValueText->SetText(FormatNumber(totalValue, "N0"));
     sellButton->SetInteractable(totalValue != 0);
-    overCapNote->SetActive(totalValue != 0 && CalcNowMaxGold() > ResourcesMaster::GetMaxGold());
+    overCapNote->SetActive(SalePassesGoldCap(CurrentSlot().gold(), totalValue));
 }
 
 int64_t SozaiSellPanel::CalcNowMaxGold() const {

@@ -57,6 +57,10 @@ int MostToSell(int held, int64_t price, int64_t gold) {
     return price > 0 ? AtMost(held, SaturatingSub(ResourcesMaster::GetMaxGold(), gold) / price) : 0;
 }
 
+bool SalePassesGoldCap(int64_t gold, int64_t saleValue) {
+    return saleValue != 0 && SaturatingAdd(gold, saleValue) > ResourcesMaster::GetMaxGold();
+}
+
 int AmountToStore(int number, int64_t step) {
     const SozaiSaveData& record = CurrentSozai(Material{number});
     const int64_t room = int64_t{ResourcesMaster::SOUKO_MAX_AMOUNT} - record.soukoAmount;

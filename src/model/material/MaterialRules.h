@@ -25,6 +25,9 @@ int64_t MaterialSellPrice(const SozaiData& material);
 /// The most of `held` pieces that can be sold before `gold` would pass its cap.
 int MostToSell(int held, int64_t price, int64_t gold);
 
+/// Whether selling for `saleValue` would take `gold` past its cap, so that some of it is lost.
+bool SalePassesGoldCap(int64_t gold, int64_t saleValue);
+
 /// How many pieces one press of `step` moves into the warehouse, or out of it.
 int AmountToStore(int number, int64_t step);
 int AmountToTakeBack(int number, int64_t step);
