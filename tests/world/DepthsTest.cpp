@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "base/math/Random.h"
+#include "base/math/Saturate.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Stage.h"
 #include "field/enemy/Enemy.h"
@@ -128,6 +129,17 @@ TEST_F(DepthsTest, ThePrisonTakesItsCoinsAndGrowsHarder) {
     ASSERT_TRUE(Play("walk stairs\nwait 1"));
     EXPECT_EQ(Area("west").enemyLevel, 11'200);
     EXPECT_EQ(CurrentSlot().prizonMaxLevel, 10'000);
+}
+
+TEST_F(DepthsTest, TheRecordOnlyGrowsAndALeapStopsAtTheLastFloor) {
+    CurrentSlot().mugenMaxLevel = 500;
+    RecordEndDepth(CurrentSlot(), 300);
+    EXPECT_EQ(CurrentSlot().mugenMaxLevel, 500);
+    RecordEndDepth(CurrentSlot(), 700);
+    EXPECT_EQ(CurrentSlot().mugenMaxLevel, 700);
+
+    EXPECT_EQ(LeapEndFloor(1), 100) << "the floor before the next golem";
+    EXPECT_EQ(LeapEndFloor(kMaxInt64 - 1), kMaxInt64);
 }
 
 TEST_F(DepthsTest, TheRulesAtTheirEdges) {

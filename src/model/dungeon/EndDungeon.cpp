@@ -44,6 +44,14 @@ int EndFloorsPerLeap() {
     return ToInt32(kGolemPeriod * count(Material::EndDungeonSkip) + kGolemPeriod - 1);
 }
 
+void RecordEndDepth(SaveSlot& slot, int64_t floor) {
+    slot.mugenMaxLevel = std::max(slot.mugenMaxLevel, floor);
+}
+
+int64_t LeapEndFloor(int64_t floor) {
+    return SaturatingAdd(floor, EndFloorsPerLeap());
+}
+
 int64_t EndShortCutFloor(int64_t deepestFloor) {
     return std::max<int64_t>(1, SaturatingSub(deepestFloor, kShortCutMargin) / kMilestonePeriod * kMilestonePeriod);
 }

@@ -8,6 +8,7 @@
 namespace vask {
 
 class Random;
+struct SaveSlot;
 
 /// The end dungeon's chests pass over a treasure of which the hero holds more than this.
 inline constexpr int kEndTreasureMostHeld = 999'999;
@@ -18,6 +19,12 @@ inline constexpr int kLargestTreasureHandful = 10;
 /// The floors that a cleared floor is worth, and those that a fallen golem lets the hero leap, with the boosters held.
 int EndFloorsPerClear();
 int EndFloorsPerLeap();
+
+/// Raises the slot's record of the deepest floor to `floor`.
+void RecordEndDepth(SaveSlot& slot, int64_t floor);
+
+/// The floor that a fallen golem sends the hero on to.
+int64_t LeapEndFloor(int64_t floor);
 
 /// Where the short cut comes out for a hero with that record.
 int64_t EndShortCutFloor(int64_t deepestFloor);

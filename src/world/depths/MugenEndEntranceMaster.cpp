@@ -1,7 +1,5 @@
 #include "world/depths/MugenEndEntranceMaster.h"
 
-#include <algorithm>
-
 #include "base/math/Saturate.h"
 #include "engine/scene/SceneObject.h"
 #include "model/dungeon/EndDungeon.h"
@@ -30,7 +28,7 @@ void MugenEndEntranceMaster::SelectMonsters() {
 
 void MugenEndEntranceMaster::ClearFloor() {
     STAGE_RANK = SaturatingAdd(STAGE_RANK, GetAddStageRank());
-    CurrentSlot().mugenMaxLevel = std::max(CurrentSlot().mugenMaxLevel, *STAGE_RANK);
+    RecordEndDepth(CurrentSlot(), STAGE_RANK);
 }
 
 void MugenEndEntranceMaster::OnStart() {
