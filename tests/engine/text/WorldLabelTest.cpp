@@ -1,8 +1,13 @@
 #include "engine/text/WorldLabel.h"
 
+#include <SDL.h>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldBar.h"
 #include "engine/scene/SceneObject.h"
+#include "support/RenderTest.h"
 #include "support/TextTest.h"
 
 namespace vask {
@@ -78,6 +83,36 @@ TEST_F(WorldLabelTest, KeepsItsPlaceAndSizeOnADenseDisplay) {
     EXPECT_EQ(bounds, denseBounds);
     EXPECT_LT(Distance(denseInk.centre(), ink.centre() * 2), 3);
     EXPECT_NEAR(denseInk.w, ink.w * 2, 6);
+}
+
+// A window's renderer queues some drawing and blends the rest straight into the frame, so the order must hold there
+// too, and for a label that is scaled on its way to the screen.
+TEST_F(WorldLabelTest, NamesAndBarsLieUnderAnOpaqueScreen) {
+    const struct {
+        const char* name;
+        bool isInWindow;
+        float zoom;
+    } displays[] = {{"off screen", false, 1}, {"in a window", true, 1}, {"zoomed, in a window", true, 1.5f}};
+    for (const auto& [name, isInWindow, zoom] : displays) {
+        Restart();
+        if (isInWindow) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            ASSERT_TRUE(Display::Get().OpenWindow()) << name;
+        }
+        AddLabel("Glass Scorpion Lv.30").object().localPosition = {0, 0.3f};
+        Camera::Main()->zoom = zoom;
+        AddObject().Add<WorldBar>().value = 0.5f;
+        Build(R"({"Screen": {"order": 1}, "children": [
+                   {"Box": {"width": 240, "height": 120}, "Frame": {"color": "#0000ff"}}]})");
+        const Bitmap frame = *engine->Screenshot();
+        const float scale = Display::Get().pixelScale();
+        for (int y = int(-50 * scale); y < int(50 * scale); ++y) {
+            for (int x = int(-110 * scale); x < int(110 * scale); ++x) {
+                ASSERT_EQ(frame.at(frame.width / 2 + x, frame.height / 2 + y), kBluePixel)
+                    << name << ": " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace
