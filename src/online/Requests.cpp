@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "base/json/JsonWriter.h"
-#include "engine/system/System.h"
 #include "model/persistence/SaveJson.h"
 #include "model/save/SaveData.h"
 #include "model/utility/UserSegmenter.h"
@@ -11,6 +10,7 @@
 #include "protocol/Endpoints.h"
 #include "protocol/JsonCompressor.h"
 #include "protocol/PetBattleData.h"
+#include "shell/LanguageSystem.h"
 
 namespace vask::Requests {
 namespace {
@@ -30,7 +30,7 @@ std::string Version() {
 }
 
 std::string Language() {
-    return to_string(static_cast<int>(System::Get().language()));
+    return to_string(LanguageSystem::GetRanguageNumber());
 }
 
 std::string Compressed(const SaveData& save) {

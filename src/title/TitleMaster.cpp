@@ -9,6 +9,7 @@
 #include "model/save/Current.h"
 #include "model/save/FirstInit.h"
 #include "online/TimeStamper.h"
+#include "shell/LanguageSystem.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
 #include "shell/dialogs/LoadingPanel.h"
@@ -39,7 +40,7 @@ void TitleMaster::OnStart() {
 }
 
 void TitleMaster::ShowLinks() {
-    const bool isJapaneseDevice = System::Get().language() == SystemLanguage::Japanese;
+    const bool isJapaneseDevice = LanguageSystem::GetSystemRanguage() == static_cast<int>(SystemLanguage::Japanese);
     draxilButton->SetActive(isJapaneseDevice && !webAddresses->otherGame.empty());
     privacyButton->SetActive(!webAddresses->privacyPolicy.empty());
     communityButton->SetActive(!webAddresses->community.empty());
