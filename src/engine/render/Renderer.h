@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "base/Fields.h"
 #include "base/math/Rect.h"
@@ -30,8 +31,16 @@ public:
     /// Called only when the bounds are in view. It must not add or remove renderers.
     virtual void Draw(Canvas& canvas, const Projection& projection) = 0;
 
+protected:
+    /// The world rectangle that it keeps clear of the others that keep apart, as names over a crowd do; none for most.
+    virtual std::optional<Rect> Footprint() const { return std::nullopt; }
+    /// In units: how far the view raises it in this frame to keep it clear.
+    float lift() const { return lift_; }
+
 private:
     friend class WorldView;
+
+    float lift_ = 0;
 
     size_t slot_ = 0;      ///< Its place in the view's list.
     uint64_t serial_ = 0;  ///< Breaks ties: the younger is in front.

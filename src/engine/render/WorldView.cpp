@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/LiftsApart.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortGroup.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +46,22 @@ void WorldView::Draw(Canvas& canvas) {
         if (renderer->isRunning() && renderer->Bounds().Overlaps(view)) visible_.push_back(Place(*renderer));
     }
     std::sort(visible_.begin(), visible_.end());
+    SpaceApart();
     for (const Placed& placed : visible_) placed.renderer->Draw(canvas, projection);
+}
+
+void WorldView::SpaceApart() {
+    constexpr float kGap = 1.f / 32;  // A pixel at rest.
+    crowd_.clear();
+    footprints_.clear();
+    for (const Placed& placed : visible_) {
+        if (const std::optional<Rect> footprint = placed.renderer->Footprint()) {
+            crowd_.push_back(placed.renderer);
+            footprints_.push_back(*footprint);
+        }
+    }
+    const std::vector<float> lifts = LiftsApart(footprints_, kGap);
+    for (size_t i = 0; i < crowd_.size(); ++i) crowd_[i]->lift_ = lifts[i];
 }
 
 WorldView::Placed WorldView::Place(Renderer& renderer) {

@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "base/Service.h"
 #include "base/math/Color.h"
+#include "base/math/Rect.h"
 
 namespace vask {
 
@@ -30,12 +31,16 @@ private:
     struct Placed;
 
     static Placed Place(Renderer& renderer);
+    /// Raises the visible renderers with a footprint clear of one another.
+    void SpaceApart();
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
 
     std::vector<Renderer*> renderers_;  ///< Each is here from its construction to its destruction.
     std::vector<Ref<Camera>> cameras_;  ///< The running ones, oldest first.
     std::vector<Placed> visible_;
+    std::vector<Renderer*> crowd_;  ///< The visible ones that keep apart, and their footprints.
+    std::vector<Rect> footprints_;
     uint64_t lastSerial_ = 0;
 };
 

@@ -26,8 +26,19 @@ Rect WorldLabel::Bounds() const {
     return Rect::Around(pose.position, turned * 2 / kPixelsPerUnit);
 }
 
-void WorldLabel::Draw(Canvas& canvas, const Projection& projection) {
+std::optional<Rect> WorldLabel::Footprint() const {
+    if (!keepApart) return std::nullopt;
     const Pose pose = object().WorldPose();
+    const Rect area = TextArea().Grown(style().outline);
+    const Vec2 scale = Unmirrored(pose.scale) / kPixelsPerUnit;
+    // The area runs down from its corner on screen, and the world runs up.
+    return Rect{pose.position.x + area.x * scale.x, pose.position.y - area.max().y * scale.y, area.w * scale.x,
+                area.h * scale.y};
+}
+
+void WorldLabel::Draw(Canvas& canvas, const Projection& projection) {
+    Pose pose = object().WorldPose();
+    pose.position.y += lift();
     const Vec2 scale = Unmirrored(pose.scale) * projection.zoom();
     block().Draw(canvas, {projection.ToScreen(pose.position), TextArea().min(), scale, pose.rotation}, color);
 }

@@ -11,13 +11,17 @@ class WorldLabel : public TextComponent<Renderer> {
 public:
     Color color;
     float maxWidth = kUnboundedText;  ///< In pixels; a longer text wraps or shrinks.
+    bool keepApart = false;           ///< Rises clear of the other labels that keep apart: for names over a crowd.
 
-    DERIVED_FIELDS(TextComponent, color, maxWidth)
+    DERIVED_FIELDS(TextComponent, color, maxWidth, keepApart)
 
     WorldLabel();
 
     Rect Bounds() const override;
     void Draw(Canvas& canvas, const Projection& projection) override;
+
+protected:
+    std::optional<Rect> Footprint() const override;
 
 private:
     /// In pixels from the object, y down.

@@ -105,7 +105,7 @@ void Pet::ReSummon() {
     SetSummonPos();
     moveManager->ReSummon();
     figure->scale = {0, 0};
-    UnderEffectCanvas::Instance->ShowPetCreateEffect(summonPos_);
+    UnderEffectCanvas::Instance->ShowPetCreateEffect(position());
     object().Show();
     summonTween_ = Sequence()
                        .Wait(kCircleLead)
