@@ -11,7 +11,7 @@ namespace vask {
 namespace {
 
 constexpr float kArrivalScale = 0.3f;
-constexpr float kPaleness = 0.3f;  ///< A pure blue name is lost in its dark outline.
+constexpr float kPaleness = 0.45f;  ///< A pure blue name is lost in its dark outline.
 
 }  // namespace
 
