@@ -105,7 +105,7 @@ void Pet::ReSummon() {
     SetSummonPos();
     moveManager->ReSummon();
     figure->scale = {0, 0};
-    UnderEffectCanvas::Instance->ShowPetCreateEffect(position());
+    UnderEffectCanvas::Instance->ShowPetCreateEffect(summonPos_);
     object().Show();
     summonTween_ = Sequence()
                        .Wait(kCircleLead)

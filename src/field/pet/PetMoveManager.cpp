@@ -1,8 +1,5 @@
 #include "field/pet/PetMoveManager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Clock.h"
 #include "field/enemy/Enemy.h"
@@ -21,21 +18,6 @@ Vec2 HeroPosition() {
     return Hero::Instance->object().position();
 }
 
-/// Where a pet stands at first, from the point it was summoned to, when `others` are out already around that point:
-/// pets called out together stand side by side rather than on top of one another, and wander about the same centre.
-Vec2 SpreadFrom(Vec2 point, size_t others) {
-    static constexpr std::array<Vec2, 5> kPlaces{
-        {{0, 0}, {-2.5f, 0.5f}, {2.5f, 0.5f}, {-1.5f, -1.75f}, {1.5f, -1.75f}}};
-    return point + kPlaces[others % kPlaces.size()];
-}
-
-size_t PetsOutAround(Vec2 point) {
-    constexpr float kSamePoint = 0.5f;
-    return static_cast<size_t>(std::ranges::count_if(Hero::Instance->summonPetList, [&](const Ref<Pet>& other) {
-        return other && Distance(other->summonPos(), point) < kSamePoint;
-    }));
-}
-
 }  // namespace
 
 void PetMoveManager::MoveInit() {
@@ -44,7 +26,7 @@ void PetMoveManager::MoveInit() {
 }
 
 void PetMoveManager::ReSummon() {
-    walker_.PlaceAt(SpreadFrom(pet->summonPos(), PetsOutAround(pet->summonPos())));
+    walker_.PlaceAt(pet->summonPos());
     ApproachInit();
     wander_ = {};
     isAtkEnable_ = false;
