@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kMaxNumberBytes = 64;
 constexpr size_t kMaxUserIdBytes = 32;
 constexpr size_t kMaxNameBytes = 256;
-constexpr size_t kMaxSaveJsonBytes = 8 * 1024 * 1024;
+constexpr size_t kMaxSaveJsonBytes = size_t{8} * 1024 * 1024;
 
 bool IsIdCharacter(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '_';

@@ -9,7 +9,7 @@
 namespace vask {
 
 /// Far above the upload of three full slots.
-inline constexpr size_t kMaxRequestBytes = 1024 * 1024;
+inline constexpr size_t kMaxRequestBytes = size_t{1024} * 1024;
 
 /// One request to the `GameService`, however it travelled.
 struct ServiceRequest {

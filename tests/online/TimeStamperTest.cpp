@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kDay = 86'400;
 constexpr int kToday = 20'000;
-constexpr int64_t kDawn = kToday * kDay + 3 * 3600;
+constexpr int64_t kDawn = kToday * kDay + int64_t{3} * 3600;
 
 class TimeStamperTest : public GameTest {
 protected:
@@ -31,7 +31,7 @@ protected:
 TEST(DateTextTest, IsInJapanTime) {
     EXPECT_EQ(TimeStamper::ToJapaneseString(0), "1970年1月1日 9時0分0秒");
     EXPECT_EQ(TimeStamper::ToEnglishString(0), "January 1, 1970 9:00:00 AM (JST)");
-    EXPECT_EQ(TimeStamper::ToEnglishString(3 * 3600), "January 1, 1970 12:00:00 PM (JST)");
+    EXPECT_EQ(TimeStamper::ToEnglishString(int64_t{3} * 3600), "January 1, 1970 12:00:00 PM (JST)");
     EXPECT_EQ(TimeStamper::ToEnglishString(1'709'132'465), "February 29, 2024 12:01:05 AM (JST)");
     EXPECT_EQ(TimeStamper::ToEnglishString(INT64_MAX), "December 31, 9999 11:59:59 PM (JST)");
 }

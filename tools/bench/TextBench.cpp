@@ -15,7 +15,9 @@ std::vector<Ref<WorldLabel>> AddLabels(int count, float size) {
     std::vector<Ref<WorldLabel>> labels;
     for (int i = 0; i < count; ++i) {
         SceneObject& object = Stage::Get().scene().AddChild("label");
-        object.localPosition = {static_cast<float>(i % kColumns * 2 - 9), static_cast<float>(i / kColumns - 15)};
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        object.localPosition = {static_cast<float>(column * 2 - 9), static_cast<float>(row - 15)};
         labels.emplace_back(object.Add<WorldLabel>())->SetStyle({.size = size});
     }
     return labels;

@@ -16,7 +16,7 @@ namespace vask {
 namespace {
 
 constexpr unsigned kHangSeconds = 60;
-constexpr size_t kLongestKeptInput = 256 * 1024;
+constexpr size_t kLongestKeptInput = size_t{256} * 1024;
 constexpr double kFreshStartChance = 0.2;
 
 const std::map<std::string_view, FuzzTarget (*)(FuzzRig&)> kTargets{

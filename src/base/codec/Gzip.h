@@ -9,7 +9,7 @@
 namespace vask {
 
 /// Far above the largest save, and far below what a small hostile message can unpack to.
-inline constexpr size_t kDefaultGunzipLimit = 64 * 1024 * 1024;
+inline constexpr size_t kDefaultGunzipLimit = size_t{64} * 1024 * 1024;
 
 /// Compresses to the gzip format (RFC 1952).
 std::string Gzip(std::string_view bytes);

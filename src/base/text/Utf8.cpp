@@ -15,7 +15,8 @@ char32_t NextUtf8(std::string_view text, size_t& at) {
 void AppendUtf8(std::string& text, char32_t character) {
     const auto code = static_cast<utf8proc_int32_t>(character);
     utf8proc_uint8_t bytes[4];
-    const auto size = utf8proc_encode_char(utf8proc_codepoint_valid(code) ? code : kReplacementCharacter, bytes);
+    const auto size = utf8proc_encode_char(
+        utf8proc_codepoint_valid(code) ? code : static_cast<utf8proc_int32_t>(kReplacementCharacter), bytes);
     text.append(reinterpret_cast<const char*>(bytes), size);
 }
 

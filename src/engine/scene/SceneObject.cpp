@@ -56,7 +56,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
 void SceneObject::SetSiblingIndex(size_t index) {
     Children& siblings = parent_->children_;
     const auto from = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
-    const auto to = siblings.begin() + std::min(index, siblings.size() - 1);
+    const auto to = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {

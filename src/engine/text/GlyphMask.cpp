@@ -37,7 +37,7 @@ GlyphMask GlyphMask::Grown(float radius) const {
     const std::vector<int> brush = MakeBrush(radius, reach);
 
     GlyphMask grown{left - reach, top - reach, width + 2 * reach, height + 2 * reach};
-    grown.coverage.resize(grown.width * grown.height);
+    grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* corner = &grown.coverage[y * grown.width + x];

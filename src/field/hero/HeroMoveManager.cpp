@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::string_view IMAGE_PASS_NAME = "Hero/";
 constexpr int kFramesPerFacing = 3;
-constexpr size_t kSheetFrames = 4 * kFramesPerFacing;
+constexpr int kFacings = 4;
+constexpr size_t kSheetFrames = size_t{kFacings} * kFramesPerFacing;
 constexpr int kStandingFrame = 1;
 constexpr std::array kWalkCycle{kStandingFrame, 0, kStandingFrame, 2};
 constexpr float kDeadZone = 0.2f;
@@ -153,7 +154,8 @@ void HeroMoveManager::Changer() {
 }
 
 void HeroMoveManager::ShowFrame(int step) {
-    if (!charaImageList.empty()) charaImage->sprite = charaImageList[static_cast<size_t>(stateNumber + step)];
+    const int frame = stateNumber + step;
+    if (!charaImageList.empty()) charaImage->sprite = charaImageList[static_cast<size_t>(frame)];
 }
 
 void HeroMoveManager::Revive() {

@@ -13,7 +13,7 @@ namespace vask {
 namespace {
 
 /// Five pets with every figure at its longest take about 2 KiB.
-constexpr size_t kMaxTeamBytes = 8 * 1024;
+constexpr size_t kMaxTeamBytes = size_t{8} * 1024;
 
 bool IsKnownSpecies(int saveNumber) {
     const EnemyCharacter* species = ResourcesMaster::Get().enemyTable.Find(saveNumber);

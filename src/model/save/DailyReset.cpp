@@ -5,8 +5,8 @@
 namespace vask {
 namespace {
 
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr int64_t kDayBeginsAt = 3 * 60 * 60;
+constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
+constexpr int64_t kDayBeginsAt = int64_t{3} * 60 * 60;
 
 constexpr int kDailyMugenEntries = 3;
 constexpr int kDailyCrystalPurchases = 50;

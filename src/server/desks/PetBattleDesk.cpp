@@ -8,7 +8,7 @@
 namespace vask {
 namespace {
 
-constexpr size_t kMaxTeamBytes = 8 * 1024;
+constexpr size_t kMaxTeamBytes = size_t{8} * 1024;
 
 // The nearest on either side. Among players of one's own rank, those who played last come first.
 constexpr Sql kAround = R"(

@@ -26,7 +26,7 @@ TEST_F(ArenaShopTest, TheClerkSellsFromOneStockADayAndMarksOnlyWhatWasBought) {
     const Material ware{stock[0]};
     const int cap = ResourcesMaster::GetSozaiMaxAmount(stock[0]);
     CurrentSozai(ware).haveAmount = cap - 15;
-    CurrentSlot()._arenaCoin = 16 * table.All[stock[0]].ArenaCoinValue;
+    CurrentSlot()._arenaCoin = int64_t{16} * table.All[stock[0]].ArenaCoinValue;
     const std::string up = fmt::format("tap material{}/upButton\n", stock[0]);
     ASSERT_TRUE(Play("tap arenaShop/reset\n tap arenaShop/bairituButton\n" + up + up));
     EXPECT_FALSE(Play(up));

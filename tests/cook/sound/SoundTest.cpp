@@ -19,7 +19,7 @@ protected:
     }
 
     static float PeakOf(const Samples& samples, size_t count) {
-        return *std::max_element(samples.begin(), samples.begin() + count);
+        return *std::max_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count));
     }
 };
 

@@ -46,8 +46,8 @@ uint8_t Solidity(Pixel pixel) {
 void KeepGreater(std::vector<uint8_t>& target, const std::vector<uint8_t>& source, int width, int dx, int dy) {
     const int height = static_cast<int>(source.size()) / width;
     for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-        uint8_t* to = target.data() + y * width;
-        const uint8_t* from = source.data() + (y + dy) * width;
+        uint8_t* to = target.data() + static_cast<ptrdiff_t>(y) * width;
+        const uint8_t* from = source.data() + static_cast<ptrdiff_t>(y + dy) * width;
         for (int x = std::max(0, -dx); x < std::min(width, width - dx); ++x) to[x] = std::max(to[x], from[x + dx]);
     }
 }

@@ -25,7 +25,7 @@ Result<Bitmap> ToBitmap(const Surface& surface) {
     if (!rgba) return Fail("cannot draw: {}", SDL_GetError());
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+        const char* row = static_cast<const char*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         std::memcpy(&bitmap.at(0, y), row, bitmap.width * sizeof(Pixel));
     }
     return bitmap;
@@ -55,9 +55,9 @@ Status SavePng(const Bitmap& bitmap, const std::string& file) {
     // Saving would start the PNG codec by itself, but without a lock.
     [[maybe_unused]] static const int kCodecs = IMG_Init(IMG_INIT_PNG);
 
-    const Surface surface =
-        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                               32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = Own(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           static_cast<int>(bitmap.width * sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) return Fail("{}: {}", file, SDL_GetError());
     return {};
 }

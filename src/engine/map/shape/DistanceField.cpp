@@ -26,7 +26,8 @@ bool IsInReach(const Shape& shape, const DistanceField::Grid& grid) {
 
 }  // namespace
 
-DistanceField::DistanceField(const Grid& grid) : grid_(grid), values_(grid.columns * grid.rows, grid.reach) {}
+DistanceField::DistanceField(const Grid& grid)
+    : grid_(grid), values_(static_cast<size_t>(grid.columns) * grid.rows, grid.reach) {}
 
 DistanceField::DistanceField(const Grid& grid, const Region& region) : DistanceField(grid) {
     if (region.shapes.empty()) std::ranges::fill(values_, -grid.reach);
@@ -45,7 +46,7 @@ DistanceField::DistanceField(const Grid& grid, const Region& region) : DistanceF
 
 DistanceField::DistanceField(const Grid& grid, const Shape& shape) : grid_(grid) {
     const float reach = grid.reach + shape.width / 2;
-    values_.assign(grid.columns * grid.rows, reach);
+    values_.assign(static_cast<size_t>(grid.columns) * grid.rows, reach);
     AddStroke(shape, 0, reach);
     if (shape.isClosed) NegateInside(shape);
     if (shape.width > 0) Shrink(-shape.width / 2);
@@ -59,7 +60,7 @@ void DistanceField::AddStroke(const Shape& shape, float radius, float reach) {
         if (left == right) return;
         const int bottom = RowFrom(std::max(from.y, to.y) + range, grid_);
         for (int row = RowFrom(std::min(from.y, to.y) - range, grid_); row < bottom; ++row) {
-            float* const line = &values_[row * grid_.columns];
+            float* const line = &values_[static_cast<size_t>(row) * grid_.columns];
             const Vec2 first = PositionOf(0, row);
             const float step = grid_.step;
             for (int column = left; column < right; ++column) {
@@ -109,7 +110,8 @@ void DistanceField::Shrink(float distance) {
 
 DistanceField DistanceField::Rows(int firstRow, const Grid& grid) const {
     DistanceField part(grid);
-    std::copy_n(values_.begin() + firstRow * grid_.columns, part.values_.size(), part.values_.begin());
+    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(firstRow) * grid_.columns, part.values_.size(),
+                part.values_.begin());
     return part;
 }
 
