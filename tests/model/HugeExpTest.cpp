@@ -53,8 +53,8 @@ TEST(HugeExpTest, SmallWholeNumbersPrintAsThemselves) {
 TEST(HugeExpTest, LargeNumbersPrintInTheUnitsOfTheLanguage) {
     const struct {
         HugeExp value;
-        const char* japanese;
-        const char* english;
+        const char* japanese = nullptr;
+        const char* english = nullptr;
     } cases[] = {
         {Of(100'000), "10.00万", "100.00K"}, {Of(123'456'789), "1.23億", "123.46M"},
         {{1, 23}, "1000.00垓", "100.00Sx"},  {{1.5, 25}, "15.00e24", "15.00Sp"},

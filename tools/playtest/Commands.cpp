@@ -15,7 +15,7 @@ namespace {
 
 struct Command {
     CommandSyntax syntax;
-    Status (*run)(const ApplicationConfig& config, const Options& options);
+    Status (*run)(const ApplicationConfig& config, const Options& options) = nullptr;
 };
 
 Status RunScriptFile(Driver& driver, const std::string& file) {

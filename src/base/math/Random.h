@@ -54,7 +54,7 @@ public:
 private:
     uint64_t Below(uint64_t bound);
 
-    uint64_t state_[4];
+    uint64_t state_[4]{};
 };
 
 /// The generator behind every roll of the game, so that one seed decides a whole run: `GameRandom::Get().Range(0, 6)`.

@@ -30,7 +30,7 @@ Status Flush(const std::string& path) {
 class PosixDisk : public Disk {
 public:
     bool IsMissing(const std::string& path) override {
-        struct stat facts;
+        struct stat facts {};
         return stat(path.c_str(), &facts) != 0 && errno == ENOENT;
     }
 

@@ -13,7 +13,7 @@ public:
     using Ticket = uint64_t;
 
     struct Finished {
-        Ticket ticket;
+        Ticket ticket = 0;
         HttpResponse response;
     };
 

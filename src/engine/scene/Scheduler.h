@@ -43,8 +43,8 @@ public:
 private:
     struct DelayedCall {
         Callback<> call;
-        double dueTime;
-        int64_t madeInFrame;
+        double dueTime = 0;
+        int64_t madeInFrame = 0;
     };
 
     static void Resume(RoutineRun& run);

@@ -28,8 +28,8 @@ public:
 
     /// A run of one colour along the middle row or column of a frame.
     struct Band {
-        int start;
-        int end;
+        int start = 0;
+        int end = 0;
         Pixel color;
     };
 

@@ -11,7 +11,7 @@ TEST_F(CanvasTest, MirrorsAndTurnsASpriteAboutItsPivot) {
     AddSprite("quarters", Quarters(10), R"({"pivot": [0, 20]})");
     const struct {
         DrawOptions options;
-        int redX, redY, greenX, greenY;
+        int redX = 0, redY = 0, greenX = 0, greenY = 0;
     } cases[] = {
         {{}, 105, 85, 115, 85},
         {{.flipX = true}, 95, 85, 85, 85},

@@ -10,7 +10,7 @@ namespace {
 
 TEST(DisplayTest, FitsTheScreenBetweenBarsAndMapsPointsBack) {
     const struct {
-        int width, height;
+        int width = 0, height = 0;
         PixelRect viewport;
     } cases[] = {{1000, 640, {320, 0, 360, 640}}, {180, 500, {0, 90, 180, 320}}};
     for (const auto& [width, height, viewport] : cases) {

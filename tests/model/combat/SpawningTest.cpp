@@ -42,8 +42,8 @@ TEST(Spawning, MonstersKeepingUpGainAHundredLevelsForEachSuperRebirth) {
 TEST(BossClock, IsDueAfterItsIntervalOrWhenTheClockWasSetBack) {
     const struct {
         BossClock clock;
-        bool isShortened;
-        bool isDue;
+        bool isShortened = false;
+        bool isDue = false;
     } cases[] = {
         {{180, 179}, false, false}, {{180, 180}, false, true},  {{180, 9}, true, false},   {{180, 10}, true, true},
         {{200, 199}, true, false},  {{180, -10}, false, false}, {{180, -11}, false, true},
