@@ -1,5 +1,7 @@
 #include "online/BackendMaster.h"
 
+#include <utility>
+
 #include "base/json/JsonReader.h"
 #include "base/text/ParseNumber.h"
 #include "engine/net/Fetch.h"
@@ -74,11 +76,12 @@ Routine BackendMaster::Exchange(HttpRequest request, Handler handler) {
 }
 
 void BackendMaster::GetTimeData(Callback<int64_t> callback) {
-    Send(Requests::Time(), [callback](const HttpResponse& response) { callback(TimeOf(response)); });
+    Send(Requests::Time(),
+         [callback = std::move(callback)](const HttpResponse& response) { callback(TimeOf(response)); });
 }
 
 void BackendMaster::SendMyData(Done callback) {
-    Send(Requests::Profile(SaveData::Instance()), [callback](const HttpResponse& response) {
+    Send(Requests::Profile(SaveData::Instance()), [callback = std::move(callback)](const HttpResponse& response) {
         if (response.isSuccess()) {
             SaveData& save = SaveData::Instance();
             save.firstSendBool = true;
@@ -99,7 +102,7 @@ void BackendMaster::SendSaveData(Done callback) {
     save.beforeTransfarDay = TimeStamper::Instance->GetNowDay();
     SaveData::Save();
 
-    Send(Requests::TakeOverUpload(save), [callback](const HttpResponse& response) {
+    Send(Requests::TakeOverUpload(save), [callback = std::move(callback)](const HttpResponse& response) {
         if (!response.isSuccess()) {
             SaveData::Instance().beforeTransfarDay = TimeStamper::Instance->GetNowDay() - 1;
             --SaveData::Instance().hikitugiCount;
@@ -110,7 +113,7 @@ void BackendMaster::SendSaveData(Done callback) {
 
 void BackendMaster::GetSaveData(Done callback, const std::string& pass, const std::string& userid) {
     Send(Requests::TakeOverFetch(pass, userid),
-         [callback](const HttpResponse& response) { callback(RestoreFrom(response)); });
+         [callback = std::move(callback)](const HttpResponse& response) { callback(RestoreFrom(response)); });
 }
 
 void BackendMaster::SendSavedData() {
@@ -118,20 +121,21 @@ void BackendMaster::SendSavedData() {
 }
 
 void BackendMaster::GetRankingData(Done callback) {
-    Send(Requests::RankingFetch(SaveData::Instance()), [this, callback](const HttpResponse& response) {
-        if (!response.isSuccess()) return callback(ServerResult::Failed);
-        auto rows = ReadAnswer<std::vector<ServerRankingData>>("GetRankingData", response);
-        if (!rows) return callback(ServerResult::Unusable);
-        rankingList = std::move(rows);
-        callback(ServerResult::Success);
-    });
+    Send(Requests::RankingFetch(SaveData::Instance()),
+         [this, callback = std::move(callback)](const HttpResponse& response) {
+             if (!response.isSuccess()) return callback(ServerResult::Failed);
+             auto rows = ReadAnswer<std::vector<ServerRankingData>>("GetRankingData", response);
+             if (!rows) return callback(ServerResult::Unusable);
+             rankingList = std::move(rows);
+             callback(ServerResult::Success);
+         });
 }
 
 void BackendMaster::SendRankingData(Done callback, int currentMugenRank) {
     if (!SendEnableCheck()) return;
     const float bestTime = CurrentSlot().GetMugenSaveData(currentMugenRank).bestTime;
     Send(Requests::RankingUpload(SaveData::Instance(), currentMugenRank, bestTime),
-         [callback](const HttpResponse& response) {
+         [callback = std::move(callback)](const HttpResponse& response) {
              callback(ResultOf(response));
              if (!response.isSuccess()) LogWarning("エラー");
          });
@@ -144,20 +148,21 @@ void BackendMaster::SendMugenRankOnly() {
 void BackendMaster::SendPetBattleData(Done callback, const PetBattleData& battleData, int rank) {
     if (!SendEnableCheck()) return;
     Send(Requests::TeamUpload(SaveData::Instance(), battleData, rank),
-         [callback](const HttpResponse& response) { callback(ResultOf(response)); });
+         [callback = std::move(callback)](const HttpResponse& response) { callback(ResultOf(response)); });
 }
 
 void BackendMaster::GetPetBattleEnemyList(Fetched<PetBattleEnemyListResponse> callback, int myRank) {
-    Send(Requests::OpponentList(SaveData::Instance(), myRank), [callback](const HttpResponse& response) {
-        if (!response.isSuccess()) return callback(ServerResult::Failed, nullptr);
-        const auto answer = ReadAnswer<PetBattleEnemyListResponse>("GetPetBattleEnemyList", response);
-        if (!answer) return callback(ServerResult::Unusable, nullptr);
-        callback(SuccessIf(answer->ok && answer->found && !answer->list.empty()), &*answer);
-    });
+    Send(Requests::OpponentList(SaveData::Instance(), myRank),
+         [callback = std::move(callback)](const HttpResponse& response) {
+             if (!response.isSuccess()) return callback(ServerResult::Failed, nullptr);
+             const auto answer = ReadAnswer<PetBattleEnemyListResponse>("GetPetBattleEnemyList", response);
+             if (!answer) return callback(ServerResult::Unusable, nullptr);
+             callback(SuccessIf(answer->ok && answer->found && !answer->list.empty()), &*answer);
+         });
 }
 
 void BackendMaster::GetArenaEnemyData(Fetched<ArenaEnemyResponse> callback) {
-    Send(Requests::ArenaOpponent(SaveData::Instance()), [callback](const HttpResponse& response) {
+    Send(Requests::ArenaOpponent(SaveData::Instance()), [callback = std::move(callback)](const HttpResponse& response) {
         if (!response.isSuccess()) {
             LogWarning("取得失敗");
             LogWarning("Error: {}", response.error);

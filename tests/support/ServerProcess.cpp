@@ -79,6 +79,7 @@ Status ServerProcess::Start() {
     std::vector<std::string> words{program, "--db=" + databaseFile(), "--port=" + std::to_string(port_),
                                    "--cert=" + certificate_.certificateFile(), "--key=" + certificate_.keyFile()};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

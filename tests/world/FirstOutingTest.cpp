@@ -62,7 +62,7 @@ protected:
     /// Comes within `reach` of a monster.
     Ref<Enemy> Stalk(float reach) {
         EXPECT_TRUE(driver->WaitUntil("a monster", [] { return bool(NearestEnemy()); }));
-        const Ref<Enemy> enemy = NearestEnemy();
+        Ref<Enemy> enemy = NearestEnemy();
         while (enemy && Distance(enemy->object().position(), HeroPlace()) > reach) {
             if (!WalkTo(*driver, enemy->object().position(), reach - 1)) return nullptr;
         }

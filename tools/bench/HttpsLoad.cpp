@@ -53,6 +53,7 @@ Result<std::vector<double>> HttpsLoad::Run() const {
         }
     };
     std::vector<std::thread> clients;
+    clients.reserve(static_cast<size_t>(connections));
     for (int i = 0; i < connections; ++i) clients.emplace_back(runClient);
     for (std::thread& client : clients) client.join();
 

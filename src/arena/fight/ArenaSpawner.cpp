@@ -124,6 +124,7 @@ void ArenaSpawner::UpdateTimerUI() {
 
 int ArenaSpawner::EvaluateWinnerByTimeout() const {
     std::vector<ArenaSurvivor> survivors;
+    survivors.reserve(live.size());
     for (const Ref<ArenaEnemy>& fighter : live) {
         survivors.push_back({fighter->teamId, fighter->abs.hp(), fighter->abs.maxHP, fighter->level});
     }

@@ -82,7 +82,7 @@ private:
             if (argument.IsInteger()) return {&self, [&self, operation, number] { operation(self, number); }};
         }
         if constexpr (std::is_invocable_v<Function, T&, std::string>) {
-            const std::string text = argument.string();
+            const std::string& text = argument.string();
             if (argument.IsString()) return {&self, [&self, operation, text] { operation(self, text); }};
         }
         return {};

@@ -22,7 +22,7 @@ Result<Json> BuildMap(const Json& json) {
 }  // namespace
 
 Result<Json> ReadTiledMap(std::string_view path) {
-    const Result<Json> json = Assets::Get().ReadJson(path);
+    Result<Json> json = Assets::Get().ReadJson(path);
     if (!json) return json;
     Result<Json> tree = BuildMap(*json);
     if (!tree) return Fail("{}: {}", path, tree.error().message);

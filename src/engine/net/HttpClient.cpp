@@ -19,6 +19,7 @@ void HttpClient::Poll() {
 
 std::vector<HttpTransport::Finished> HttpClient::FailAll() const {
     std::vector<HttpTransport::Finished> failed;
+    failed.reserve(waiting_.size());
     for (const auto& [ticket, answer] : waiting_) failed.push_back({ticket, HttpResponse::Unreachable("No network")});
     return failed;
 }

@@ -21,6 +21,7 @@ std::vector<Sprite> Sprite::LoadSheet(std::string_view path) {
     const Sprite first = Load(path);
     if (!first) return {};
     std::vector<Sprite> frames;
+    frames.reserve(static_cast<size_t>(first.sheet_->info().frames));
     for (int frame = 0; frame < first.sheet_->info().frames; ++frame) frames.push_back({*first.sheet_, frame});
     return frames;
 }

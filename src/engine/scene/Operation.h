@@ -19,9 +19,10 @@
     }
 
 // A generic lambda, unlike a pointer to member, lets an operation be overloaded. The rest repeats it for each name.
-#define VASK_OPERATION(name, ...)                                                                                  \
-    visit(#name,                                                                                                   \
-          [](auto& self, auto... argument) -> decltype(void(self.name(argument...))) { self.name(argument...); }); \
+#define VASK_OPERATION(name, ...)                                                                    \
+    visit(#name, [](auto& self, const auto&... argument) -> decltype(void(self.name(argument...))) { \
+        self.name(argument...);                                                                      \
+    });                                                                                              \
     __VA_OPT__(VASK_OPERATION_AGAIN VASK_PARENTHESES(__VA_ARGS__))
 #define VASK_OPERATION_AGAIN() VASK_OPERATION
 #define VASK_PARENTHESES ()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -42,7 +43,7 @@ Swings DrawJolts(float seconds, const ShakeStyle& style) {
 
 /// Displaces a field by `offsetAt(progress)` from the value it has when the motion begins.
 Motion Displace(SceneObject& object, Vec2& field, float seconds, auto offsetAt) {
-    return Motion(&object, seconds, [&field, offsetAt] {
+    return Motion(&object, seconds, [&field, offsetAt = std::move(offsetAt)] {
         return [&field, start = field, offsetAt](float progress) { field = start + offsetAt(progress); };
     });
 }
@@ -50,7 +51,9 @@ Motion Displace(SceneObject& object, Vec2& field, float seconds, auto offsetAt) 
 }  // namespace
 
 Motion Count(double start, double end, float seconds, std::function<void(double)> show) {
-    return Motion(nullptr, seconds, [=] { return [=](float progress) { show(std::lerp(start, end, progress)); }; });
+    return Motion(nullptr, seconds, [start, end, show = std::move(show)] {
+        return [=](float progress) { show(std::lerp(start, end, progress)); };
+    });
 }
 
 Motion MoveTo(SceneObject& object, Vec2 end, float seconds) {

@@ -78,6 +78,7 @@ std::vector<Box*> Ui::Roots() {
     std::vector<Ref<Screen>> sorted = screens_;
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
     std::vector<Box*> roots;
+    roots.reserve(sorted.size());
     for (const auto& screen : sorted) roots.push_back(&screen->box());
     return roots;
 }

@@ -21,7 +21,7 @@ void BulletPool::Prewarm(int count) {
 }
 
 Ref<Bullet> BulletPool::CreateNew() {
-    const Ref<Bullet> made = prefab_ ? Instantiate(prefab_, object()) : nullptr;
+    Ref<Bullet> made = prefab_ ? Instantiate(prefab_, object()) : nullptr;
     if (!made) return nullptr;
     made->SetPool(*this);
     made->object().Hide();

@@ -19,7 +19,7 @@ Result<Locker> Locker::For(std::string_view userId, std::string_view password, s
 
 Result<std::string> Locker::Seal(std::string_view save) const {
     const std::string iv = SecureRandomBytes(kAesBlockSize);
-    const Result<std::string> cipher = EncryptAes(save, key_, iv);
+    Result<std::string> cipher = EncryptAes(save, key_, iv);
     if (!cipher) return cipher;
     return EncodeBase64(iv + *cipher);
 }

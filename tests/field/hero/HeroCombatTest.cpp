@@ -49,6 +49,7 @@ TEST_F(HeroCombatTest, AWideWeaponStrikesTheTargetThenTheLatestComersEvenIfTheTa
     ASSERT_TRUE(Play("wait 1.2"));
 
     std::vector<bool> hurt;
+    hurt.reserve(enemies.size());
     for (const Ref<Enemy>& enemy : enemies) hurt.push_back(IsHurt(enemy));
     EXPECT_EQ(hurt, (std::vector{true, false, true, true}));
     EXPECT_EQ(attacks(), 1);

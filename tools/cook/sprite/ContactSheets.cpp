@@ -43,10 +43,9 @@ Bitmap TwoByTwo(const Bitmap& tile) {
 
 /// One sprite above its name: on grass if it stands in the world, else on a panel.
 Result<Bitmap> PaintCard(const SpriteDesign& design) {
-    const Result<Bitmap> strip = design.Paint();
+    Result<Bitmap> strip = design.Paint();
     if (!strip) return strip;
-    const Result<Bitmap> label =
-        RasteriseText(design.path, kMainFontFile, kLabelSize, design.isStanding ? kInk : kWhite);
+    Result<Bitmap> label = RasteriseText(design.path, kMainFontFile, kLabelSize, design.isStanding ? kInk : kWhite);
     if (!label) return label;
 
     const bool isTile = design.isOpaque && std::max(strip->width, strip->height) <= kLargestTile;

@@ -27,7 +27,7 @@ public:
 
     /// Lists the exhibits and makes the two saves.
     Status Prepare() {
-        const Status made = Run("", [this](Driver&) {
+        Status made = Run("", [this](Driver&) {
             exhibits_ = AllExhibits();
             SaveData beginner;
             MakeBeginner(beginner);

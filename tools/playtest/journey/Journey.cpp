@@ -75,7 +75,7 @@ Status TalkTo(Driver& driver, std::string_view person) {
 
     // The way round the walls stops short of a body, and only a bump starts a talk.
     int frames = 0;
-    const Status bumped = driver.Steer([&]() -> std::optional<Vec2> {
+    Status bumped = driver.Steer([&]() -> std::optional<Vec2> {
         if (IsTalking() || ++frames > kMostBumpFrames) return {};
         return (place - FindWithTag("Hero")->position()).Normalized();
     });

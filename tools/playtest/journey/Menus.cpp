@@ -29,7 +29,7 @@ Status TapInTurn(Driver& driver, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
         for (int glances = 0;; ++glances) {
             if (Status read = ReadIfTalking(driver); !read) return read;
-            const Status tapped = driver.Tap(widget);
+            Status tapped = driver.Tap(widget);
             if (!tapped && (glances == kMostGlances || Driver::IsLoggedError(tapped))) return tapped;
             if (Status waited = driver.Wait(kGlanceSeconds); !waited) return waited;
             if (tapped) break;
