@@ -8,7 +8,7 @@ namespace {
 class HomeWalkTest : public GameTest {
 protected:
     static Vec2 HeroPosition() {
-        const GameState::HeroState hero = ObserveGame().hero.value();
+        const ObservedHero hero = ObserveGame().hero.value();
         return {hero.x, hero.y};
     }
 

@@ -35,7 +35,8 @@ struct ScriptStep {
 };
 
 Status Print(Call& call, const std::string& line) {
-    call.output << line << std::endl;
+    // Flushed, since whoever drives the script may wait for the line.
+    call.output << line << '\n' << std::flush;
     return {};
 }
 
