@@ -7,7 +7,8 @@
 namespace vask {
 
 void Frame::Draw(Canvas& canvas, const Placement& placement) {
-    DrawFrame(canvas, {*this, color}, placement.rect, placement);
+    const FrameShape& shape = *this;
+    DrawFrame(canvas, {shape, color}, placement.rect, placement);
 }
 
 void DrawFrame(Canvas& canvas, const FrameStyle& style, const Rect& area, const Placement& placement) {

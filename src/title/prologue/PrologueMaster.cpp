@@ -19,7 +19,7 @@ void PrologueMaster::OnStart() {
     Hero::Instance->heroStatusManager->AllReset();
     Hero::Instance->heroMoveManager->JoyStickInit();
     FindFirst<StartPointParent>()->ParentInit();
-    FieldResources::Instance->ClearDrops();
+    FieldResources::ClearDrops();
 }
 
 }  // namespace vask

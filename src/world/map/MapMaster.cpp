@@ -60,7 +60,7 @@ void MapMaster::CommonInit() {
     CurrentMap::bgmNumber = bgmNumber;
     CurrentMap::currentMapDeathCount = 0;
     if (StartPointParent* entries = FindFirst<StartPointParent>()) entries->ParentInit();
-    FieldResources::Instance->ClearDrops();
+    FieldResources::ClearDrops();
     HomePetButtonParent::isSummonEnable = isSummonPetEnable;
     Header().homePetButtonParent->SceneChangePets();
 }

@@ -1,4 +1,3 @@
-#include "model/HugeExp.h"
 #include "model/pet/PetAura.h"
 
 #include "model/HugeExp.h"

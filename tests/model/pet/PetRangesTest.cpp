@@ -1,4 +1,3 @@
-#include "base/math/Saturate.h"
 #include "model/pet/PetRanges.h"
 
 #include "base/math/Saturate.h"

@@ -51,9 +51,9 @@ std::vector<std::string_view> ExpressionsAfter(std::string_view code, std::strin
     return found;
 }
 
-/// The function whose definition, which begins at the margin, was the last to start before that place.
-std::string_view FunctionAround(std::string_view code, const char* place) {
-    std::string_view before(code.data(), place);
+/// The function whose definition, which begins at the margin, was the last to start before that place in the code.
+std::string_view FunctionAround(std::string_view code, size_t place) {
+    std::string_view before = code.substr(0, place);
     for (size_t line; (line = before.rfind('\n')) != kNowhere; before = before.substr(0, line)) {
         const size_t bracket = before.find('(', line);
         if (bracket == kNowhere || !IsInName(before[line + 1])) continue;
@@ -85,7 +85,8 @@ struct KeySearch {
         for (const char* definition : {" =", "[] =", "{"}) {
             for (const std::string_view value : ExpressionsAfter(code, name + definition, ";")) AddLiterals(value);
         }
-        if (const std::string_view helper = FunctionAround(code, argument.data()); name == "key" && !helper.empty()) {
+        if (const std::string_view helper = FunctionAround(code, static_cast<size_t>(argument.data() - code.data()));
+            name == "key" && !helper.empty()) {
             for (const std::string_view passed : ExpressionsAfter(code, helper)) AddLiterals(passed);
         }
     }
