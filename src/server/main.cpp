@@ -45,6 +45,7 @@ Status Run(const ServerOptions& options) {
 }  // namespace
 }  // namespace vask
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser catches its own; what else escapes is out of memory.
 int main(int argc, char** argv) {
     vask::ServerOptions options{.service = {.assetsFolder = vask::AssetsOfThisProgram()}};
     CLI::App parser("The Vaskholm game server");

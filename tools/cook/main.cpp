@@ -34,6 +34,7 @@ bool DrawSheets(const Options& options) {
 }  // namespace
 }  // namespace vask
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser catches its own; what else escapes is out of memory.
 int main(int argc, char** argv) {
     vask::Options options;
     CLI::App app("Cooks Vaskholm's content into the assets that the game loads.");

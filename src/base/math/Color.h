@@ -28,6 +28,7 @@ struct Color {
 
     /// A channel as 0 to 255.
     static constexpr uint8_t ToByte(float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and std::lround is not constexpr.
         return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
     }
 

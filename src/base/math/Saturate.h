@@ -35,7 +35,7 @@ constexpr int64_t SaturatingMul(int64_t a, int64_t b) {
 
 /// Converts toward zero; NaN gives 0.
 constexpr int64_t ToInt64(std::floating_point auto value) {
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): NaN, in a way that stays constexpr.
     if (value >= 0x1p63) return kMaxInt64;
     if (value <= -0x1p63) return kMinInt64;
     return static_cast<int64_t>(value);

@@ -22,6 +22,7 @@ SceneObject& Collider::owner() const {
 }
 
 Collider& Collider::Of(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the user data as an integer.
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 

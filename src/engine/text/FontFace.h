@@ -7,7 +7,7 @@
 #include "engine/system/MappedFile.h"
 #include "engine/text/GlyphMask.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name for its type.
 
 namespace vask {
 

@@ -31,6 +31,7 @@ struct Blend {
         return {Round(b * perAlpha), Round(g * perAlpha), Round(r * perAlpha), Round(a)};
     }
 
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than std::lround on every pixel.
     static uint8_t Round(float value) { return static_cast<uint8_t>(value + 0.5f); }
 };
 
