@@ -49,9 +49,9 @@ TEST(Random, SpreadsEvenly) {
         random.Shuffle(order);
         ++orders[order];
     }
-    EXPECT_NEAR(inLowQuarter, kDraws / 4, 150);
-    EXPECT_NEAR(inInnerQuarter, kDraws / 4, 150);
-    for (const auto& [order, count] : orders) EXPECT_NEAR(count, kDraws / 6, 150) << order;
+    EXPECT_NEAR(inLowQuarter, kDraws / 4.0, 150);
+    EXPECT_NEAR(inInnerQuarter, kDraws / 4.0, 150);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, kDraws / 6.0, 150) << order;
 }
 
 TEST(SecureRandom, DrawsFreshTextFromTheAlphabet) {

@@ -32,7 +32,7 @@ const std::string kFiller = "filler";
 void FillUp(const std::string& folder) {
     std::ofstream filler(folder + '/' + kFiller, std::ios::binary);
     const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
     }
 }
 
