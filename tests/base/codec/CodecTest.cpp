@@ -28,7 +28,7 @@ TEST(PixelRuns, GivesBackEveryPictureAndPacksRepeats) {
     std::vector<uint32_t> noise(5000);
     for (size_t index = 0; index < noise.size(); ++index) noise[index] = static_cast<uint32_t>(index * 2654435761u);
     std::vector<uint32_t> mixed = noise;
-    for (const size_t from : {0, 7, 300, 4995}) std::fill_n(mixed.begin() + from, 5, 0xff00ff00);
+    for (const std::ptrdiff_t from : {0, 7, 300, 4995}) std::fill_n(mixed.begin() + from, 5, 0xff00ff00);
     mixed[1000] = mixed[1001] = mixed[1002] = 0;  // The shortest run.
     const std::vector<uint32_t> cases[] = {{}, {7}, {7, 7}, std::vector<uint32_t>(5000, 0), noise, mixed};
     for (const std::vector<uint32_t>& picture : cases) {

@@ -48,7 +48,7 @@ TEST_F(SpritesTest, FilesHoldTheFramesInTheGamesOrderOfBytesAndAPngIfAsked) {
     EXPECT_TRUE(assets.Read("sprites/Enemy/a.png").starts_with("\x89PNG"));
     const std::string packed = assets.Read("sprites/Enemy/a.pix");
     ASSERT_EQ(*ReadPixelRunsSize(packed), (PixelRunsSize{128, 64}));
-    std::vector<std::array<uint8_t, 4>> pixels(128 * 64);
+    std::vector<std::array<uint8_t, 4>> pixels(size_t{128} * 64);
     ASSERT_TRUE(UnpackPixelRuns(packed, std::as_writable_bytes(std::span(pixels))));
     EXPECT_EQ(pixels[32 * 128 + 100], (std::array<uint8_t, 4>{0, 0, 255, 255}));  // Blue, green, red, alpha.
 }
