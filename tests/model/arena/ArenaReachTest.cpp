@@ -17,8 +17,8 @@ TEST(ArenaReach, AShooterStopsWithinItsRangeAndAFistFighterByItsBody) {
     const struct {
         const EnemyCharacter& species;
         Vec2 body;
-        float share;
-        float stop;
+        float share = 0;
+        float stop = 0;
     } cases[] = {
         {shooter, {2, 2}, 0.5f, 3},       // the body does not count
         {striker, {2, 2}, 1, 1.65f},      // 1.1 of a radius of 1.5
