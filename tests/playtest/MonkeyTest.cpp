@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "menus/items/UseItemPanel.h"
+#include "model/save/SaveData.h"
 #include "playtest/monkey/SaveChecks.h"
 #include "playtest/monkey/ScreenChecks.h"
 #include "shell/Shell.h"
@@ -17,12 +18,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(SaveChecksTest, FindsNegativeAmountsWhereverTheyStandButSparesEmptyChoices) {
-    EXPECT_THAT(FindNegativeAmounts(R"({"saveSlots": [{"_gold": 5}, {"_gold": -2147483648}], "_crystal": 0})"),
-                ElementsAre("saveSlots[1]._gold = -2147483648"));
-    EXPECT_THAT(FindNegativeAmounts(R"({"kiroku": {"totalPlayTime": -0.5}, "list": [[1, -1]]})"),
-                ElementsAre("kiroku.totalPlayTime = -0.5", "list[0][1] = -1"));
-    EXPECT_THAT(FindNegativeAmounts(R"({"shortCutList": [-1, 3], "attributeNum": -1})"), IsEmpty());
-    EXPECT_THAT(FindNegativeAmounts(R"({"shortCutList": [-2]})"), ElementsAre("shortCutList[0] = -2"));
+    SaveData save;
+    EXPECT_THAT(FindNegativeAmounts(save), IsEmpty()) << "a new save leaves its choices at -1";
+    save.saveSlots[1]._gold = std::numeric_limits<int64_t>::min();
+    save.saveSlots[2].kiroku.totalPlayTime = -0.5f;
+    save.saveSlots[0].shortCutList[3] = -2;
+    save.saveSlots[0].sozaiDataList[7].haveAmount = -1;
+    save._freeCrystal = -1;
+    EXPECT_THAT(FindNegativeAmounts(save),
+                ElementsAre("saveSlots[0].sozaiDataList[7].haveAmount = -1", "saveSlots[0].shortCutList[3] = -2",
+                            "saveSlots[1]._gold = -9223372036854775808", "saveSlots[2].kiroku.totalPlayTime = -0.5",
+                            "_freeCrystal = -1"));
 }
 
 class ScreenChecksTest : public GameTest {

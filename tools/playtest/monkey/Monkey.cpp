@@ -28,7 +28,7 @@ namespace {
 constexpr float kSettleSeconds = 6;
 constexpr float kSettleGlance = 0.25f;
 constexpr size_t kMovesRemembered = 6;
-constexpr double kReportEverySeconds = 600;
+constexpr double kReportEverySeconds = 300;
 
 /// A folder of the run's own, removed when the run ends.
 class ScratchFolder {
@@ -55,7 +55,7 @@ Status CheckScreen() {
 
 Status CheckSave() {
     constexpr size_t kMostTold = 5;
-    std::vector<std::string> negative = FindNegativeAmounts(SaveData::GetJson());
+    std::vector<std::string> negative = FindNegativeAmounts(SaveData::Instance());
     if (negative.size() > kMostTold) negative.resize(kMostTold);
     if (!negative.empty()) return Fail("the save holds a negative amount: {}", fmt::join(negative, ", "));
     return CheckLiveSaveRoundTrip();

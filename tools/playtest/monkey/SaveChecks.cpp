@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
+#include <type_traits>
 
-#include "base/json/Json.h"
 #include "model/persistence/SaveJson.h"
 #include "model/save/SaveData.h"
 
@@ -19,31 +20,38 @@ bool IsAllowed(int64_t number, std::string_view key) {
     return number >= 0 || (number == -1 && std::ranges::find(kChoices, key) != kChoices.end());
 }
 
-void Walk(const Json& json, const std::string& path, std::string_view key, std::vector<std::string>& found) {
-    if (json.IsObject()) {
-        for (const Json::Member& member : json.members()) {
-            Walk(member.value, path + "." + member.key, member.key, found);
+/// Visits every number below a value, through records, lists and fixed arrays, and notes those that are wrong.
+class AmountWalker {
+public:
+    explicit AmountWalker(std::vector<std::string>& found) : found_(found) {}
+
+    template <class T>
+    void Walk(const T& value, const std::string& path, std::string_view key) {
+        if constexpr (HasFields<T>) {
+            value.ForEachField([&](std::string_view name, const auto& field) {
+                Walk(field, path.empty() ? std::string(name) : fmt::format("{}.{}", path, name), name);
+            });
+        } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            return;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!IsAllowed(value, key)) found_.push_back(fmt::format("{} = {}", path, value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value) || value < 0) found_.push_back(fmt::format("{} = {}", path, value));
+        } else if constexpr (std::ranges::range<T>) {
+            size_t index = 0;
+            for (const auto& item : value) Walk(item, fmt::format("{}[{}]", path, index++), key);
         }
-    } else if (json.IsArray()) {
-        for (size_t index = 0; index < json.items().size(); ++index) {
-            Walk(json.items()[index], fmt::format("{}[{}]", path, index), key, found);
-        }
-    } else if (json.IsInteger()) {
-        if (!IsAllowed(json.integer(), key)) found.push_back(fmt::format("{} = {}", path, json.integer()));
-    } else if (json.IsNumber()) {
-        const double number = json.number();
-        if (!std::isfinite(number) || number < 0) found.push_back(fmt::format("{} = {}", path, number));
     }
-}
+
+private:
+    std::vector<std::string>& found_;
+};
 
 }  // namespace
 
-std::vector<std::string> FindNegativeAmounts(std::string_view saveJson) {
-    const Result<Json> json = Json::Parse(saveJson);
-    if (!json) return {fmt::format("the save cannot be read: {}", json.error().message)};
+std::vector<std::string> FindNegativeAmounts(const SaveData& save) {
     std::vector<std::string> found;
-    Walk(*json, "", "", found);
-    for (std::string& path : found) path.erase(0, path.starts_with('.') ? 1 : 0);
+    AmountWalker(found).Walk(save, "", "");
     return found;
 }
 

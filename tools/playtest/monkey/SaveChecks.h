@@ -9,9 +9,11 @@
 
 namespace vask {
 
-/// The path of each number of the save's JSON that is below zero or not finite, such as "saveSlots[0]._gold = -3",
+struct SaveData;
+
+/// The path of each number of the save that is below zero or not finite, such as "saveSlots[0]._gold = -3",
 /// but for the -1 of a choice left empty. A count or an amount that went past its cap and wrapped round shows up too.
-std::vector<std::string> FindNegativeAmounts(std::string_view saveJson);
+std::vector<std::string> FindNegativeAmounts(const SaveData& save);
 
 /// Fails unless the live save, written and read back, is written the same.
 Status CheckLiveSaveRoundTrip();
