@@ -83,6 +83,7 @@ public:
             }
         }
         Report();
+        fmt::print("scenes: {}\nscreens: {}\n", fmt::join(scenes_, ", "), fmt::join(screens_, ", "));
         return {};
     }
 
@@ -111,7 +112,7 @@ private:
         std::string repeat = "vaskholm-playtest";
         if (!options_.game.language.empty()) repeat += " --lang " + options_.game.language;
         if (!options_.game.saveFolder.empty()) repeat += " --save-dir " + options_.game.saveFolder;
-        repeat += fmt::format(" --seed {} monkey --minutes {}", options_.seed, static_cast<int>(std::ceil(minute)));
+        repeat += fmt::format(" --seed {} monkey --minutes {}", options_.seed, static_cast<int>(minute) + 1);
         if (!options_.from.empty()) repeat += " --from " + options_.from;
         const std::string note = options_.from.empty() ? " (on the save as it was before this run)" : "";
         return Fail("seed {}, step {}, minute {:.1f}, in \"{}\": {}\n  last moves: {}\n  repeat{}: {}", options_.seed,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <set>
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
 #include "playtest/Driver.h"
+#include "playtest/journey/Menus.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "world/chests/TreasureBox.h"
@@ -23,7 +25,7 @@ namespace {
 constexpr Vec2 kScreen{720, 1280};
 constexpr float kLongestHold = 2.5f;
 constexpr float kLongestPush = 3;
-constexpr double kExitShare = 0.6;
+constexpr double kExitShare = 0.75;
 
 /// What the monkey never presses, by path, with the reason.
 constexpr std::string_view kForbidden[] = {
@@ -38,10 +40,15 @@ constexpr std::string_view kForbidden[] = {
     // Nothing in the game takes real money: crystals come as gifts, and the store is only a web page.
 };
 
+bool IsForbiddenAt(Vec2 spot) {
+    const Control* control = Ui::Get().ControlAt(spot);
+    return control &&
+           std::ranges::any_of(kForbidden, [&](std::string_view path) { return HasPath(control->object(), path); });
+}
+
+/// Also true of a button that nothing can press at its centre, since a tap there would land on something else.
 bool IsForbidden(const Pressable& pressable) {
-    const Control* control = Ui::Get().ControlAt(pressable.position);
-    if (!control) return true;
-    return std::ranges::any_of(kForbidden, [&](std::string_view path) { return HasPath(control->object(), path); });
+    return !Ui::Get().ControlAt(pressable.position) || IsForbiddenAt(pressable.position);
 }
 
 std::vector<Pressable> ListAllowed() {
@@ -50,11 +57,17 @@ std::vector<Pressable> ListAllowed() {
     return allowed;
 }
 
-std::vector<SceneObject*> ListExits() {
+/// The ways out, those to maps not yet seen alone if there are any.
+std::vector<SceneObject*> ListExits(const std::set<std::string>& seen) {
     std::vector<SceneObject*> places;
-    for (MapExit* exit : Stage::Get().FindAll<MapExit>()) places.push_back(&exit->object());
-    std::erase_if(places, [](const SceneObject* place) { return !place->isActive(); });
-    return places;
+    std::vector<SceneObject*> unseen;
+    for (MapExit* exit : Stage::Get().FindAll<MapExit>()) {
+        if (!exit->object().isActive()) continue;
+        places.push_back(&exit->object());
+        const auto* directed = dynamic_cast<const DirectedExit*>(exit);
+        if (directed && !seen.contains(directed->nextSceneName)) unseen.push_back(&exit->object());
+    }
+    return unseen.empty() ? places : unseen;
 }
 
 /// The things besides the exits that a walk may aim at: chests and people.
@@ -69,14 +82,15 @@ std::vector<SceneObject*> ListSights() {
 }  // namespace
 
 Status Moves::MakeOne(Driver& driver, std::string& done) {
+    seen_.insert(ActiveSceneName());
     if (Input::Get().textEntryArea() && random_.Chance(0.5)) return TypeSomething(driver, done);
     const double roll = random_.DoubleValue();
-    if (roll < 0.40) return TapButton(driver, done, 0);
-    if (roll < 0.45) return TapButton(driver, done, random_.Range(0.5f, kLongestHold));
-    if (roll < 0.52) return TouchAnywhere(driver, done);
-    if (roll < 0.60) return DragAnywhere(driver, done);
-    if (roll < 0.75) return PushStick(driver, done);
-    if (roll < 0.93) return WalkSomewhere(driver, done);
+    if (roll < 0.36) return TapButton(driver, done, 0);
+    if (roll < 0.40) return TapButton(driver, done, random_.Range(0.5f, kLongestHold));
+    if (roll < 0.46) return TouchAnywhere(driver, done);
+    if (roll < 0.52) return DragAnywhere(driver, done);
+    if (roll < 0.64) return PushStick(driver, done);
+    if (roll < 0.94) return WalkSomewhere(driver, done);
     done = "back";
     return driver.Back();
 }
@@ -93,9 +107,8 @@ Status Moves::TapButton(Driver& driver, std::string& done, float seconds) {
 
 Status Moves::TouchAnywhere(Driver& driver, std::string& done) {
     const Vec2 spot{random_.Range(0.f, kScreen.x), random_.Range(0.f, kScreen.y)};
-    const Control* control = Ui::Get().ControlAt(spot);
-    if (control && std::ranges::any_of(kForbidden, [&](auto path) { return HasPath(control->object(), path); })) {
-        done = "a touch that would have landed on a forbidden button";
+    if (IsForbiddenAt(spot)) {
+        done = "nothing, for a touch would have landed on a forbidden button";
         return driver.Step();
     }
     done = fmt::format("touch {:.0f} {:.0f}", spot.x, spot.y);
@@ -105,8 +118,12 @@ Status Moves::TouchAnywhere(Driver& driver, std::string& done) {
 Status Moves::DragAnywhere(Driver& driver, std::string& done) {
     const Vec2 from{random_.Range(0.f, kScreen.x), random_.Range(0.f, kScreen.y)};
     const Vec2 to{random_.Range(0.f, kScreen.x), random_.Range(0.f, kScreen.y)};
+    // A button takes a drag that begins and ends on it for a press.
+    if (IsForbiddenAt(from)) {
+        done = "nothing, for a drag would have begun on a forbidden button";
+        return driver.Step();
+    }
     done = fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
-    // A drag that ends on a button does not press it, so nothing here needs sparing.
     return driver.Drag(from, to);
 }
 
@@ -121,10 +138,15 @@ Status Moves::PushStick(Driver& driver, std::string& done) {
 }
 
 Status Moves::WalkSomewhere(Driver& driver, std::string& done) {
-    if (IsFrozen() || !CommonCanvas::IsPresent()) return PushStick(driver, done);
+    if (!CommonCanvas::IsPresent()) return PushStick(driver, done);
+    // A player who means to go somewhere first closes what is open.
+    if (Status closed = CloseMenus(driver); !closed || IsFrozen()) {
+        done = "back out of the screens";
+        return closed;
+    }
     // Mostly out of the map, so that the run sees the world and not one room of it.
-    std::vector<SceneObject*> places = random_.Chance(kExitShare) ? ListExits() : ListSights();
-    if (places.empty()) places = ListExits();
+    std::vector<SceneObject*> places = random_.Chance(kExitShare) ? ListExits(seen_) : ListSights();
+    if (places.empty()) places = ListExits(seen_);
     if (places.empty()) return PushStick(driver, done);
     SceneObject* place = random_.Pick(places);
     done = fmt::format("walk {}", place->name);

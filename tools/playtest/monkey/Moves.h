@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "base/Result.h"
@@ -28,6 +29,7 @@ private:
     Status TypeSomething(Driver& driver, std::string& done);
 
     Random random_;
+    std::set<std::string> seen_;  ///< The scenes that the run has been in.
 };
 
 }  // namespace vask
