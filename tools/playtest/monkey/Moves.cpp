@@ -12,7 +12,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
 #include "playtest/Driver.h"
-#include "playtest/journey/Menus.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "world/chests/TreasureBox.h"
@@ -26,6 +25,8 @@ constexpr Vec2 kScreen{720, 1280};
 constexpr float kLongestHold = 2.5f;
 constexpr float kLongestPush = 3;
 constexpr double kExitShare = 0.75;
+constexpr int kMostBackOuts = 12;
+constexpr float kGlanceSeconds = 0.3f;
 
 /// What the monkey never presses, by path, with the reason.
 constexpr std::string_view kForbidden[] = {
@@ -140,9 +141,9 @@ Status Moves::PushStick(Driver& driver, std::string& done) {
 Status Moves::WalkSomewhere(Driver& driver, std::string& done) {
     if (!CommonCanvas::IsPresent()) return PushStick(driver, done);
     // A player who means to go somewhere first closes what is open.
-    if (Status closed = CloseMenus(driver); !closed || IsFrozen()) {
+    if (IsFrozen()) {
         done = "back out of the screens";
-        return closed;
+        return BackOut(driver);
     }
     // Mostly out of the map, so that the run sees the world and not one room of it.
     std::vector<SceneObject*> places = random_.Chance(kExitShare) ? ListExits(seen_) : ListSights();
@@ -153,6 +154,16 @@ Status Moves::WalkSomewhere(Driver& driver, std::string& done) {
     const Status walked = WalkTo(driver, place->position());
     // The way may be blocked by a monster or a shut barrier: that is the map's business, not a fault.
     return walked || Driver::IsLoggedError(walked) ? walked : driver.Step();
+}
+
+Status Moves::BackOut(Driver& driver) {
+    for (int tries = 0; tries < kMostBackOuts && IsFrozen(); ++tries) {
+        // A window can lie under a screen that was opened over it, and the back key does not read a talk.
+        Status status = FindPressable("textBG") ? driver.Tap("textBG") : driver.Back();
+        if (status) status = driver.Wait(kGlanceSeconds);
+        if (!status) return status;
+    }
+    return {};
 }
 
 Status Moves::TypeSomething(Driver& driver, std::string& done) {

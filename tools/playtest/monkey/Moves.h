@@ -27,6 +27,8 @@ private:
     Status PushStick(Driver& driver, std::string& done);
     Status WalkSomewhere(Driver& driver, std::string& done);
     Status TypeSomething(Driver& driver, std::string& done);
+    /// Reads and backs out of what is open, as far as a few tries take it.
+    Status BackOut(Driver& driver);
 
     Random random_;
     std::set<std::string> seen_;  ///< The scenes that the run has been in.
