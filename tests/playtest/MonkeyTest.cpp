@@ -66,6 +66,10 @@ struct Start {
     const char* save;
     const char* language;
     uint64_t seed;
+
+    friend void PrintTo(const Start& start, std::ostream* out) {
+        *out << start.save << " in " << start.language << ", seed " << start.seed;
+    }
 };
 
 class MonkeyTest : public testing::TestWithParam<Start> {};

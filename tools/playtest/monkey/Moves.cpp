@@ -25,6 +25,7 @@ constexpr Vec2 kScreen{720, 1280};
 constexpr float kLongestHold = 2.5f;
 constexpr float kLongestPush = 3;
 constexpr double kExitShare = 0.75;
+constexpr double kNewMapShare = 0.5;
 constexpr int kMostBackOuts = 12;
 constexpr float kGlanceSeconds = 0.3f;
 
@@ -58,15 +59,15 @@ std::vector<Pressable> ListAllowed() {
     return allowed;
 }
 
-/// The ways out, those to maps not yet seen alone if there are any.
-std::vector<SceneObject*> ListExits(const std::set<std::string>& seen) {
+/// The ways out; with `seen`, those to maps not in it alone if there are any.
+std::vector<SceneObject*> ListExits(const std::set<std::string>* seen) {
     std::vector<SceneObject*> places;
     std::vector<SceneObject*> unseen;
     for (MapExit* exit : Stage::Get().FindAll<MapExit>()) {
         if (!exit->object().isActive()) continue;
         places.push_back(&exit->object());
         const auto* directed = dynamic_cast<const DirectedExit*>(exit);
-        if (directed && !seen.contains(directed->nextSceneName)) unseen.push_back(&exit->object());
+        if (seen && directed && !seen->contains(directed->nextSceneName)) unseen.push_back(&exit->object());
     }
     return unseen.empty() ? places : unseen;
 }
@@ -145,9 +146,11 @@ Status Moves::WalkSomewhere(Driver& driver, std::string& done) {
         done = "back out of the screens";
         return BackOut(driver);
     }
-    // Mostly out of the map, so that the run sees the world and not one room of it.
-    std::vector<SceneObject*> places = random_.Chance(kExitShare) ? ListExits(seen_) : ListSights();
-    if (places.empty()) places = ListExits(seen_);
+    // Mostly out of the map, so that the run sees the world and not one room of it. A way to a new map may be shut
+    // until later in the story, so the old ways are taken too.
+    const std::set<std::string>* seen = random_.Chance(kNewMapShare) ? &seen_ : nullptr;
+    std::vector<SceneObject*> places = random_.Chance(kExitShare) ? ListExits(seen) : ListSights();
+    if (places.empty()) places = ListExits(seen);
     if (places.empty()) return PushStick(driver, done);
     SceneObject* place = random_.Pick(places);
     done = fmt::format("walk {}", place->name);
