@@ -82,7 +82,7 @@ public:
                 nextReport += kReportEverySeconds;
             }
         }
-        Report();
+        if (lastReported_ != step_) Report();
         fmt::print("scenes: {}\nscreens: {}\n", fmt::join(scenes_, ", "), fmt::join(screens_, ", "));
         return {};
     }
@@ -119,7 +119,8 @@ private:
                     step_, minute, ActiveSceneName(), failure.error().message, fmt::join(recent_, "; "), note, repeat);
     }
 
-    void Report() const {
+    void Report() {
+        lastReported_ = step_;
         fmt::print("minute {:.0f}: {} moves, {} scenes, {} kinds of screen\n", Clock::Get().realTime() / 60, step_,
                    scenes_.size(), screens_.size());
         std::fflush(stdout);
@@ -130,6 +131,7 @@ private:
     const RecordingBrowser& browser_;
     Moves moves_;
     int64_t step_ = 0;
+    int64_t lastReported_ = 0;
     std::deque<std::string> recent_;
     std::set<std::string> scenes_;
     std::set<std::string> screens_;
