@@ -22,6 +22,10 @@ void AddCommands(CLI::App& parser, std::span<const CommandSyntax> commands, Opti
         CLI::App& command = *parser.add_subcommand(syntax.name, syntax.help);
         if (!syntax.argument.empty()) command.add_option(syntax.argument, options.argument)->required();
         if (syntax.isFiltered) command.add_option("--only", options.only, "Leaves out names without this text");
+        if (syntax.isStartable) {
+            command.add_option("--from", options.from, "Starts from a prepared save in a folder of its own")
+                ->check(CLI::IsMember({"new", "mid", "max"}));
+        }
         command.callback([&options, &syntax] { options.command = syntax.name; });
     }
 }

@@ -20,7 +20,8 @@ struct CommandSyntax {
     std::string name;
     std::string argument;
     std::string help;
-    bool isFiltered = false;  ///< It also takes `--only TEXT`.
+    bool isFiltered = false;   ///< It also takes `--only TEXT`.
+    bool isStartable = false;  ///< It also takes `--from SAVE`, a prepared save to start from.
 };
 
 struct Options {
@@ -32,6 +33,7 @@ struct Options {
     std::string command;
     std::string argument;
     std::string only;
+    std::string from;  ///< Empty for the save that the game finds.
 };
 
 /// Reads a command line. A tool that lists commands must be given one of them, and also takes `--seed`.

@@ -7,7 +7,8 @@
 namespace vask {
 namespace {
 
-const CommandSyntax kCommands[] = {{"script", "FILE", ""}, {"journey", "--rank", ""}};
+const CommandSyntax kCommands[] = {
+    {"script", "FILE", ""}, {"journey", "--rank", ""}, {"monkey", "--minutes", "", false, true}};
 
 Options Parse(std::vector<const char*> words, std::span<const CommandSyntax> commands = {}) {
     words.insert(words.begin(), "program");
@@ -23,6 +24,7 @@ TEST(OptionsTest, AToolTakesTheGamesOptionsOnEitherSideOfItsCommand) {
     EXPECT_EQ(options.command, "script");
     EXPECT_EQ(options.argument, "-");
     EXPECT_EQ(Parse({"journey", "--rank", "3"}, kCommands).argument, "3");
+    EXPECT_EQ(Parse({"monkey", "--minutes", "5", "--from", "max"}, kCommands).from, "max");
 }
 
 TEST(OptionsTest, MistakesEndTheProgramWithFailureAndHelpWithSuccess) {
@@ -30,6 +32,8 @@ TEST(OptionsTest, MistakesEndTheProgramWithFailureAndHelpWithSuccess) {
     EXPECT_EQ(Parse({"--seed", "1"}).exitCode, 1);
     EXPECT_EQ(Parse({}, kCommands).exitCode, 1);
     EXPECT_EQ(Parse({"script"}, kCommands).exitCode, 1);
+    EXPECT_EQ(Parse({"monkey", "--minutes", "5", "--from", "old"}, kCommands).exitCode, 1);
+    EXPECT_EQ(Parse({"script", "-", "--from", "new"}, kCommands).exitCode, 1) << "only a command that starts saves";
     EXPECT_EQ(Parse({"--help"}).exitCode, 0);
 }
 

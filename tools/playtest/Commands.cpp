@@ -9,6 +9,7 @@
 #include "playtest/audit/Audit.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/journey/Journey.h"
+#include "playtest/monkey/Monkey.h"
 
 namespace vask {
 namespace {
@@ -40,6 +41,10 @@ Status AuditContent(Driver&, const std::string&) {
     return RunAudit();
 }
 
+Status PlayMonkey(const ApplicationConfig& config, const Options& options) {
+    return RunMonkey(config, options);
+}
+
 Status ShootGallery(const ApplicationConfig& config, const Options& options) {
     return RunGallery(config, options.argument, options.only);
 }
@@ -48,6 +53,9 @@ const Command kCommands[] = {
     {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, InOneRun<RunScriptFile>},
     {{"journey", "--rank", "Plays the story by touch from a new save up to that rank"}, InOneRun<RunJourney>},
     {{"audit", "", "Checks all content"}, InOneRun<AuditContent>},
+    {{"monkey", "--minutes", "Makes random moves from the save it finds, or --from a prepared one, checking after each",
+      false, true},
+     PlayMonkey},
     {{"gallery", "DIR", "Writes a picture of every screen and map, and checks that the texts fit", true}, ShootGallery},
 };
 

@@ -16,6 +16,9 @@ public:
     explicit operator bool() const { return static_cast<bool>(owner_); }
     bool operator==(const CloseAction&) const = default;
 
+    /// The screen that the entry closes; null once it is gone.
+    const Component* owner() const { return owner_.get(); }
+
     void operator()() const {
         if (owner_) (owner_.get()->*close_)();
     }

@@ -3,6 +3,7 @@
 #include "model/ResourcesMaster.h"
 #include "model/save/Current.h"
 #include "model/save/FirstInit.h"
+#include "playtest/developer/DevData.h"
 
 namespace vask {
 namespace {
@@ -85,6 +86,22 @@ void MakeBeginner(SaveData& save) {
     slot.isLogin = true;
     slot.isPrologueFinished = true;
     slot.heroSaveData.attributeNum = 0;
+}
+
+void RaiseLiveSaveToMidGame() {
+    constexpr int kMidRank = 3;
+    constexpr int kMidExpExponent = 6;
+    constexpr int64_t kMidGold = 250'000;
+
+    HeroSaveData& hero = CurrentHero();
+    hero.storyRank = kMidRank;
+    hero.expFormatVersion = 1;
+    hero.totalExpM = 1;
+    hero.totalExpE = kMidExpExponent;
+    CurrentSlot().AddGold(kMidGold);
+    SetDevData_アイテム();
+    SetDevData_魔法();
+    SetDevData_素材();
 }
 
 void RaiseLiveSaveToCaps() {

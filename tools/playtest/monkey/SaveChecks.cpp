@@ -1,0 +1,71 @@
+#include "playtest/monkey/SaveChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ranges>
+#include <type_traits>
+
+#include "model/persistence/SaveJson.h"
+#include "model/save/SaveData.h"
+
+namespace vask {
+namespace {
+
+/// Members that hold a choice rather than an amount, with -1 for "none": chosen pieces, shortcuts, the attribute.
+constexpr std::array<std::string_view, 6> kChoices = {"setAcceList",  "setMagicList",         "setPetList",
+                                                      "shortCutList", "bestMugenStageNumber", "attributeNum"};
+
+bool IsAllowed(int64_t number, std::string_view key) {
+    return number >= 0 || (number == -1 && std::ranges::find(kChoices, key) != kChoices.end());
+}
+
+/// Visits every number below a value, through records, lists and fixed arrays, and notes those that are wrong.
+class AmountWalker {
+public:
+    explicit AmountWalker(std::vector<std::string>& found) : found_(found) {}
+
+    template <class T>
+    void Walk(const T& value, const std::string& path, std::string_view key) {
+        if constexpr (HasFields<T>) {
+            value.ForEachField([&](std::string_view name, const auto& field) {
+                Walk(field, path.empty() ? std::string(name) : fmt::format("{}.{}", path, name), name);
+            });
+        } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            return;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!IsAllowed(value, key)) found_.push_back(fmt::format("{} = {}", path, value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value) || value < 0) found_.push_back(fmt::format("{} = {}", path, value));
+        } else if constexpr (std::ranges::range<T>) {
+            size_t index = 0;
+            for (const auto& item : value) Walk(item, fmt::format("{}[{}]", path, index++), key);
+        }
+    }
+
+private:
+    std::vector<std::string>& found_;
+};
+
+}  // namespace
+
+std::vector<std::string> FindNegativeAmounts(const SaveData& save) {
+    std::vector<std::string> found;
+    AmountWalker(found).Walk(save, "", "");
+    return found;
+}
+
+Status CheckLiveSaveRoundTrip() {
+    const std::string written = SaveData::GetJson();
+    const Result<SaveData> read = ReadSave(written);
+    if (!read) return Fail("the live save cannot be read back: {}", read.error().message);
+    const std::string again = WriteSave(*read);
+    if (again == written) return {};
+    const auto [differs, unused] = std::ranges::mismatch(written, again);
+    const auto at = static_cast<size_t>(differs - written.begin());
+    const size_t from = at < 60 ? 0 : at - 60;
+    return Fail("the live save reads back otherwise, at \"{}\" against \"{}\"", written.substr(from, 120),
+                again.substr(from, 120));
+}
+
+}  // namespace vask

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Result.h"
+
+// What must hold of a save at any moment of play.
+
+namespace vask {
+
+struct SaveData;
+
+/// The path of each number of the save that is below zero or not finite, such as "saveSlots[0]._gold = -3",
+/// but for the -1 of a choice left empty. A count or an amount that went past its cap and wrapped round shows up too.
+std::vector<std::string> FindNegativeAmounts(const SaveData& save);
+
+/// Fails unless the live save, written and read back, is written the same.
+Status CheckLiveSaveRoundTrip();
+
+}  // namespace vask
