@@ -16,12 +16,17 @@ constexpr double kCooldownSeconds = 1;
 
 SavePersistence::SavePersistence(std::string folder, Disk& disk) : folder_(folder), store_(std::move(folder), disk) {}
 
-SavePersistence::~SavePersistence() = default;
+SavePersistence::~SavePersistence() {
+    writer_.Finish();
+    // No frame is left in which to tell the player, but the log still hears of it.
+    for (const Error& failure : writer_.TakeFailures()) LogError("the game could not be saved: {}", failure.message);
+}
 
 Status SavePersistence::Start() {
     Result<FolderLock> lock = FolderLock::Take(folder_);
     if (!lock) return lock.error();
     lock_ = *std::move(lock);
+    writer_.Finish();
     cache_.TryCacheWithBackupRestore();
     Engine::Get().quitting.Connect(this, [this] { SetLeaving(true); });
     Input::Get().pauseChanged.Connect(this, [this](bool isPaused) { SetLeaving(isPaused || Engine::Get().hasQuit()); });
@@ -33,7 +38,13 @@ SaveData& SavePersistence::data() {
     return *data_;
 }
 
+FileStore& SavePersistence::store() {
+    writer_.Finish();
+    return store_;
+}
+
 void SavePersistence::LoadCall() {
+    writer_.Finish();
     data_ = std::make_unique<SaveData>();
     files_.LoadCall([this](std::string_view json) -> Status {
         Result<SaveData> read = ReadSave(json);
@@ -54,18 +65,42 @@ void SavePersistence::Save() {
 
 Status SavePersistence::SaveImmediate() {
     aboutToWrite.Emit();
-    const Status written = files_.Write(WriteSave(data()));
-    hasUnwrittenChanges_ = !written;
-    if (!written) {
-        LogError("the game could not be saved: {}", written.error().message);
-        writeFailed.Emit(written.error());
+    writer_.Submit(WriteSave(data()));
+    hasUnwrittenChanges_ = false;
+    FinishWrites();
+    return writer_.lastOutcome();
+}
+
+void SavePersistence::FinishWrites() {
+    writer_.Finish();
+    ReportFailures();
+}
+
+void SavePersistence::ReportFailures() {
+    for (const Error& failure : writer_.TakeFailures()) {
+        hasUnwrittenChanges_ = true;
+        LogError("the game could not be saved: {}", failure.message);
+        writeFailed.Emit(failure);
     }
-    return written;
 }
 
 void SavePersistence::WriteAndCoolDown() {
     cooldownUntil_ = Clock::Get().unscaledTime() + kCooldownSeconds;
-    (void)SaveImmediate();
+    if (isLeaving_) {
+        (void)SaveImmediate();
+        return;
+    }
+    aboutToWrite.Emit();
+    writer_.Submit(WriteSave(data()));
+    hasUnwrittenChanges_ = false;
+    if (!pendingReport_.IsRunning()) pendingReport_ = SaveRunner::Instance().Run(ReportWhenWritten());
+}
+
+Routine SavePersistence::ReportWhenWritten() {
+    do {
+        co_await NextFrame();
+    } while (!writer_.isIdle());
+    ReportFailures();
 }
 
 Routine SavePersistence::WriteAfterCooldown() {
@@ -82,6 +117,8 @@ void SavePersistence::SetLeaving(bool isLeaving) {
     if (!isLeaving) return;
     if (hasUnwrittenChanges_ || pendingWrite_.IsRunning()) WriteAndCoolDown();
     pendingWrite_.Stop();
+    FinishWrites();
+    pendingReport_.Stop();
     cache_.StoreCache();
 }
 

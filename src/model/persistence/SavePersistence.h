@@ -10,6 +10,7 @@
 #include "engine/scene/Routine.h"
 #include "model/persistence/SaveCacheManager.h"
 #include "model/persistence/SaveFiles.h"
+#include "model/persistence/SaveWriter.h"
 
 namespace vask {
 
@@ -28,13 +29,19 @@ public:
 
     /// Loaded on first use: the main save, or else the backup, or else a new one.
     SaveData& data();
-    FileStore& store() { return store_; }
 
-    /// Writes at once, or within a second when the last write was less than a second ago.
+    /// Waits for the write in flight, since the files are the writer's until it ends.
+    FileStore& store();
+
+    /// Hands the save to the writer at once, or within a second when the last write was less than a second ago. The
+    /// disk is left to the writer's thread; a failure is logged and raises `writeFailed` on a later frame.
     void Save();
 
-    /// A failure is also logged and raises `writeFailed`.
+    /// Returns once the save is on the device. A failure is also logged and raises `writeFailed`.
     Status SaveImmediate();
+
+    /// Returns once every save handed to the writer is on the device or has failed, and reports the failures now.
+    void FinishWrites();
 
     Signal<> aboutToWrite;  ///< The moment to set the current slot's `saveTimeStamp`.
     Signal<const Error&> writeFailed;
@@ -43,6 +50,8 @@ private:
     void LoadCall();
     void WriteAndCoolDown();
     Routine WriteAfterCooldown();
+    Routine ReportWhenWritten();
+    void ReportFailures();
     bool IsCoolingDown() const;
     void SetLeaving(bool isLeaving);
 
@@ -52,10 +61,12 @@ private:
     SaveFiles files_{store_};
     SaveCacheManager cache_{store_, files_};
     std::unique_ptr<SaveData> data_;
+    SaveWriter writer_{[this](std::string json) { return files_.Write(std::move(json)); }};
 
     double cooldownUntil_ = 0;
     RoutineHandle pendingWrite_;
-    bool hasUnwrittenChanges_ = false;  ///< A write is deferred, or the last one failed.
+    RoutineHandle pendingReport_;
+    bool hasUnwrittenChanges_ = false;  ///< A write is deferred, or one failed.
     bool isLeaving_ = false;            ///< No further frame can be counted on, so nothing is deferred.
 };
 

@@ -71,6 +71,7 @@ protected:
         SaveData::Instance().homeBackCount = version;
         SaveData::Save();
         StepSeconds(1.1);
+        persistence->FinishWrites();
     }
 
     /// Mounts a file system of a few pages on the folder, seen by this process alone.

@@ -21,6 +21,7 @@ protected:
     /// As after a power cut: the run before gets no chance to write.
     void StartAgain() {
         Restart();
+        persistence.reset();  // Its writer is done with the disk only once it has gone.
         disk.Mend();
         EXPECT_TRUE(persistence.emplace(folder.path(), disk).Start());
         persistence->aboutToWrite.Connect(this, [this] { ++writes; });
@@ -97,8 +98,10 @@ TEST_F(SavePersistenceTest, AFailedDeferredWriteIsReportedAndBlocksNothing) {
     persistence->writeFailed.Connect(this, [&](const Error&) { ++failures; });
     Save(1);
     Save(2);
+    persistence->FinishWrites();
     disk.FailAfter(0);
     StepSeconds(1.1);
+    persistence->FinishWrites();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(TakeErrors().size(), 1u);
     disk.Mend();
