@@ -5,6 +5,7 @@
 #include "base/store/FolderLock.h"
 #include "engine/scene/Stage.h"
 #include "model/persistence/SaveFiles.h"
+#include "model/persistence/SavePersistence.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
 #include "shell/SlotSession.h"
@@ -109,7 +110,8 @@ TEST_F(StartUpTest, AFailedSaveIsToldEvenAcrossAChangeOfMap) {
     std::filesystem::create_directories(obstacle / "inside");
 
     Hub().GoToNextMap("Home");
-    EXPECT_FALSE(driver->Step());
+    (void)driver->Step();
+    SavePersistence::Get().FinishWrites();  // The disk is the writer's, and its failure is told once it is done.
     EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("could not be saved")));
     ASSERT_TRUE(Play("wait 1"));
     EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("could not be saved")));

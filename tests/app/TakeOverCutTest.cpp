@@ -208,6 +208,8 @@ protected:
             if (line->killsAtNextWrite()) line->Kill();
         });
         line->Arm(GetParam(), [this, device] {
+            SavePersistence::Get()
+                .FinishWrites();  // What was handed to the disk reached it, or the copy would race it.
             fs::remove_all(snapshot.path() / "save");
             fs::copy(device, snapshot.path() / "save", fs::copy_options::recursive);
             killed = device;
