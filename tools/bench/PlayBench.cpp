@@ -1,8 +1,10 @@
 #include <unistd.h>
+#include <map>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "app/Application.h"
 #include "bench/Budget.h"
@@ -50,6 +52,8 @@ public:
     bool isOver() const { return frames >= lastFrame_; }
 
     std::vector<TimedFrame> slowest;  ///< The slowest of the ordinary frames, the slowest first.
+    std::map<std::string, double> slowestOfScene;
+    double slowestSave = 0;  ///< Of the frames in which a save was handed to the disk.
     int frames = 0;
     int mapChanges = 0;
     int saves = 0;
@@ -73,6 +77,9 @@ private:
     }
 
     void Keep(TimedFrame frame) {
+        double& ofScene = slowestOfScene[frame.scene];
+        ofScene = std::max(ofScene, frame.seconds);
+        if (frame.hasSaved) slowestSave = std::max(slowestSave, frame.seconds);
         const auto place =
             std::ranges::find_if(slowest, [&](const TimedFrame& kept) { return kept.seconds < frame.seconds; });
         slowest.insert(place, std::move(frame));
@@ -103,6 +110,9 @@ void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
             fmt::print(" {:.1f} ms ({}, frame {}{})", 1000 * frame.seconds, frame.scene, frame.number,
                        frame.hasSaved ? ", saved" : "");
         }
+        fmt::print("\nthe slowest that saved: {:.1f} ms; the slowest of each scene:", 1000 * stopwatch.slowestSave);
+        for (const auto& [scene, seconds] : stopwatch.slowestOfScene)
+            fmt::print(" {} {:.1f} ms", scene, 1000 * seconds);
         fmt::print("\n");
     }
     std::filesystem::remove_all(folder);
