@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPlayedMinutes = 10;
 constexpr size_t kFramesShown = 8;
+constexpr double kBudgetMilliseconds = 8;
 
 /// The processor time of this thread alone: the built-in server answers on threads of its own.
 double ThreadSeconds() {
@@ -53,7 +54,9 @@ public:
 
     std::vector<TimedFrame> slowest;  ///< The slowest of the ordinary frames, the slowest first.
     std::map<std::string, double> slowestOfScene;
+    std::map<std::string, int> overBudgetOfScene;
     double slowestSave = 0;  ///< Of the frames in which a save was handed to the disk.
+    int savesOverBudget = 0;
     int frames = 0;
     int mapChanges = 0;
     int saves = 0;
@@ -79,7 +82,11 @@ private:
     void Keep(TimedFrame frame) {
         double& ofScene = slowestOfScene[frame.scene];
         ofScene = std::max(ofScene, frame.seconds);
-        if (frame.hasSaved) slowestSave = std::max(slowestSave, frame.seconds);
+        if (1000 * frame.seconds > kBudgetMilliseconds) ++overBudgetOfScene[frame.scene];
+        if (frame.hasSaved) {
+            slowestSave = std::max(slowestSave, frame.seconds);
+            savesOverBudget += 1000 * frame.seconds > kBudgetMilliseconds;
+        }
         const auto place =
             std::ranges::find_if(slowest, [&](const TimedFrame& kept) { return kept.seconds < frame.seconds; });
         slowest.insert(place, std::move(frame));
@@ -92,7 +99,7 @@ private:
 };
 
 void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
-    SetBudget(state, 8);
+    SetBudget(state, kBudgetMilliseconds);
     const std::string folder = std::filesystem::temp_directory_path() / fmt::format("vaskholm-play-{}", getpid());
     for (auto _ : state) {
         Application application(*Configure({.saveFolder = folder, .language = "en"}));
@@ -110,7 +117,8 @@ void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
             fmt::print(" {:.1f} ms ({}, frame {}{})", 1000 * frame.seconds, frame.scene, frame.number,
                        frame.hasSaved ? ", saved" : "");
         }
-        fmt::print("\nthe slowest that saved: {:.1f} ms; the slowest of each scene:", 1000 * stopwatch.slowestSave);
+        fmt::print("\nthe slowest that saved: {:.1f} ms ({} over the budget); the slowest of each scene:",
+                   1000 * stopwatch.slowestSave, stopwatch.savesOverBudget);
         for (const auto& [scene, seconds] : stopwatch.slowestOfScene)
             fmt::print(" {} {:.1f} ms", scene, 1000 * seconds);
         fmt::print("\n");
