@@ -119,8 +119,9 @@ void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
         }
         fmt::print("\nthe slowest that saved: {:.1f} ms ({} over the budget); the slowest of each scene:",
                    1000 * stopwatch.slowestSave, stopwatch.savesOverBudget);
-        for (const auto& [scene, seconds] : stopwatch.slowestOfScene)
-            fmt::print(" {} {:.1f} ms", scene, 1000 * seconds);
+        for (const auto& [scene, seconds] : stopwatch.slowestOfScene) {
+            fmt::print(" {} {:.1f} ms ({} over the budget)", scene, 1000 * seconds, stopwatch.overBudgetOfScene[scene]);
+        }
         fmt::print("\n");
     }
     std::filesystem::remove_all(folder);
