@@ -68,26 +68,6 @@ TEST_F(CanvasTest, ScalesSmoothlyWithoutBleedingInClearPixelsOrTheNextFrame) {
     for (int x = 0; x < 40; ++x) EXPECT_EQ(frame.at(x, 20).g, 0);
 }
 
-TEST_F(CanvasTest, APictureThatGrowsEachFrameLooksAsItWouldAtRest) {
-    Bitmap glow(16, 12);
-    for (int y = 0; y < glow.height; ++y) {
-        for (int x = 0; x < glow.width; ++x)
-            glow.at(x, y) = {uint8_t(x * 16), uint8_t(y * 20), 200, uint8_t(x * y * 1.5)};
-    }
-    const DrawOptions options{.color = Color{1, 0.8f, 0.3f, 0.7f}, .flipX = true};
-    const auto paint = [&](const Texture& texture, float side) {
-        return Paint([&](Canvas& canvas) {
-            canvas.FillRect({0, 0, 720, 1280}, kWhite);
-            canvas.DrawTexture(texture, {-37, 1000, side, side * 0.75f}, options);
-        });
-    };
-    const Texture resting(glow), growing(glow);
-    const Bitmap atRest = paint(resting, 900);
-    EXPECT_TRUE(paint(resting, 900) == atRest);
-    (void)paint(growing, 850);
-    EXPECT_TRUE(paint(growing, 900) == atRest);
-}
-
 TEST_F(CanvasTest, DrawsOnlyTheVisiblePartOfAHugePicture) {
     const Texture quarters(Quarters(10));
     const Bitmap frame = Paint([&](Canvas& canvas) { canvas.DrawTexture(quarters, {-90000, -10000, 100000, 100000}); });

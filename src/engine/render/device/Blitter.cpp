@@ -85,9 +85,6 @@ void Blitter::Blit(const Texture& texture, const PixelRect& source, const PixelR
 }
 
 void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options) {
-    if (options.rotation == 0 && recipe.isScaled() && copies_.IsResizing(texture, recipe)) {
-        if (SDL_Surface* surface = FrameBuffer()) return BlendScaled(*surface, texture, recipe, area);
-    }
     if (IsOversize(area)) {
         const PixelRect visible = area.Intersection(clip_);
         recipe.wanted = {visible.x - area.x, visible.y - area.y, visible.w, visible.h};
@@ -97,21 +94,6 @@ void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area,
     // `Overlay` fades as it blends, so one copy serves every step of a fade.
     if (options.rotation == 0 && FrameBuffer()) std::swap(whole.tint.a, recipe.tint.a);
     Submit(copies_.Get(texture, recipe), whole, area, options);
-}
-
-void Blitter::BlendScaled(SDL_Surface& surface, TextureData& texture, Recipe recipe, const PixelRect& area) {
-    const PixelRect visible = area.Intersection(clip_).Intersection({0, 0, surface.w, surface.h});
-    if (visible.isEmpty()) return;
-    if (DrawLog::Exists()) {
-        DrawLog::Get().entries.push_back(
-            {renderer_, clip_, area, recipe.tint, texture.Upload(*this), recipe.source, 0, false});
-    }
-    recipe.wanted = {visible.x - area.x, visible.y - area.y, visible.w, visible.h};
-    const uint8_t opacity = std::exchange(recipe.tint.a, 255);  // `Overlay` fades as it blends.
-    SDL_RenderFlush(renderer_);
-    RepaintRows(texture.pixels(), recipe, [&](int y, const Pixel* row) {
-        Overlay(surface, {visible.x, visible.y + y, visible.w, 1}, visible, {row, 0}, opacity);
-    });
 }
 
 void Blitter::Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options) {

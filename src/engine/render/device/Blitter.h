@@ -36,8 +36,6 @@ public:
 
 private:
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);
-    /// Scales the visible part of a picture straight into the frame, with no copy.
-    void BlendScaled(SDL_Surface& surface, TextureData& texture, Recipe recipe, const PixelRect& area);
     void Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options);
     bool IsOversize(const PixelRect& area) const;
     /// Null when the pixels are on a graphics card, or in a format that only SDL can blend.

@@ -1,7 +1,6 @@
 #include "engine/render/device/Repaint.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace vask {
@@ -48,19 +47,6 @@ public:
         }
     }
 
-    /// The old pixels that the first `count` new ones cover, as a half-open range.
-    std::pair<int, int> Range(int count) const {
-        int first = INT_MAX;
-        int last = 0;
-        for (int pixel = 0; pixel < count; ++pixel) {
-            ForEach(pixel, [&](int index, float) {
-                first = std::min(first, index);
-                last = std::max(last, index + 1);
-            });
-        }
-        return {std::min(first, last), last};
-    }
-
     template <class Visitor>
     void ForEach(int pixel, Visitor visit) const {
         for (size_t i = starts_[pixel]; i < starts_[pixel + 1]; ++i) visit(taps_[i].index, taps_[i].weight);
@@ -84,35 +70,27 @@ private:
     std::vector<size_t> starts_{0};
 };
 
-void ScaleRows(PixelView picture, const Recipe& recipe, const TakeRow& take) {
+Bitmap Scale(PixelView picture, const Recipe& recipe) {
     const PixelRect& source = recipe.source;
     const PixelRect& wanted = recipe.wanted;
     const Taps columns(source.w, recipe.width, wanted.x, wanted.w, recipe.flipX);
     const Taps rows(source.h, recipe.height, wanted.y, wanted.h, recipe.flipY);
-    // Only the source columns that the wanted part reaches are summed, since it may be a small part of a large one.
-    const auto [first, last] = columns.Range(wanted.w);
-    const bool isTinted = recipe.isTinted();
 
-    std::vector<Blend> line(source.w);
-    std::vector<Pixel> row(wanted.w);
+    Bitmap result(wanted.w, wanted.h);
+    std::vector<Blend> line;
     for (int y = 0; y < wanted.h; ++y) {
-        std::fill(line.begin() + first, line.begin() + last, Blend{});
+        line.assign(source.w, {});
         rows.ForEach(y, [&](int index, float weight) {
-            const Pixel* from = picture.row(source.y + index) + source.x + first;
-            for (auto blend = line.begin() + first; blend != line.begin() + last; ++blend) blend->Add(*from++, weight);
+            const Pixel* from = picture.row(source.y + index) + source.x;
+            for (Blend& blend : line) blend.Add(*from++, weight);
         });
+        Pixel* to = &result.at(0, y);
         for (int x = 0; x < wanted.w; ++x) {
             Blend blend;
             columns.ForEach(x, [&](int index, float weight) { blend.Add(line[index], weight); });
-            row[x] = isTinted ? Tinted(blend.ToPixel(), recipe.tint) : blend.ToPixel();
+            to[x] = blend.ToPixel();
         }
-        take(y, row.data());
     }
-}
-
-Bitmap Scale(PixelView picture, const Recipe& recipe) {
-    Bitmap result(recipe.wanted.w, recipe.wanted.h);
-    ScaleRows(picture, recipe, [&](int y, const Pixel* row) { std::copy_n(row, result.width, &result.at(0, y)); });
     return result;
 }
 
@@ -137,18 +115,11 @@ Bitmap Copy(PixelView picture, const Recipe& recipe) {
 }  // namespace
 
 Bitmap Repaint(PixelView picture, const Recipe& recipe) {
-    if (recipe.isScaled()) return Scale(picture, recipe);
-    Bitmap result = Copy(picture, recipe);
+    Bitmap result = recipe.isScaled() ? Scale(picture, recipe) : Copy(picture, recipe);
     if (recipe.isTinted()) {
         for (Pixel& pixel : result.pixels) pixel = Tinted(pixel, recipe.tint);
     }
     return result;
-}
-
-void RepaintRows(PixelView picture, const Recipe& recipe, const TakeRow& take) {
-    if (recipe.isScaled()) return ScaleRows(picture, recipe, take);
-    const Bitmap copy = Repaint(picture, recipe);
-    for (int y = 0; y < copy.height; ++y) take(y, &copy.at(0, y));
 }
 
 Pixel Tinted(Pixel pixel, Pixel tint) {

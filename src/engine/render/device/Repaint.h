@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 
 #include "engine/render/Bitmap.h"
 
@@ -34,11 +33,6 @@ struct Recipe {
 /// Makes the copy. Scaling averages when it shrinks and interpolates when it grows, and reads nothing outside the
 /// source, so that neither the next frame of a sheet nor the colour of clear pixels bleeds in.
 Bitmap Repaint(PixelView picture, const Recipe& recipe);
-
-/// Makes the rows of a scaled copy one at a time, each as `Repaint` would, and hands each over before the next is made:
-/// for a picture drawn once, which needs no copy of its own. `y` counts from the top of `recipe.wanted`.
-using TakeRow = std::function<void(int y, const Pixel* row)>;
-void RepaintRows(PixelView picture, const Recipe& recipe, const TakeRow& take);
 
 Pixel Tinted(Pixel pixel, Pixel tint);
 bool IsOneColour(PixelView picture, const PixelRect& area);

@@ -28,15 +28,6 @@ TextureData& RepaintCache::Get(const TextureData& original, const Recipe& recipe
     return found->second.texture;
 }
 
-bool RepaintCache::IsResizing(const TextureData& original, const Recipe& recipe) {
-    const Key key{original.id(), {.source = recipe.source}};
-    const Size size{recipe.width, recipe.height, frame_};
-    const auto [found, isNew] = sizes_.try_emplace(key, size);
-    if (isNew) return false;
-    const Size last = std::exchange(found->second, size);
-    return last.lastFrame + 1 >= frame_ && (last.width != size.width || last.height != size.height);
-}
-
 void RepaintCache::EndFrame() {
     size_t bytes = 0;
     for (const auto& [key, copy] : copies_) bytes += sizeof(Pixel) * key.recipe.wanted.w * key.recipe.wanted.h;
@@ -47,7 +38,6 @@ void RepaintCache::EndFrame() {
         const bool isWorthKeeping = bytes <= kBudgetBytes && copy.lastFrame > copy.firstFrame;
         return frame_ - copy.lastFrame > (isWorthKeeping ? kIdleFrames : 0);
     });
-    std::erase_if(sizes_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > kIdleFrames; });
     ++frame_;
 }
 

@@ -15,10 +15,6 @@ class RepaintCache {
 public:
     /// The copy, made if need be. It lasts at least until `EndFrame`.
     TextureData& Get(const TextureData& original, const Recipe& recipe);
-
-    /// Whether a scaled part of a texture was drawn at another size in the frame before, as in a tween: a copy would
-    /// serve one frame only, so the picture is better scaled as it is drawn. Each call counts as a drawing.
-    bool IsResizing(const TextureData& original, const Recipe& recipe);
     void EndFrame();
     void Clear() { copies_.clear(); }
 
@@ -42,14 +38,7 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    struct Size {
-        int width;
-        int height;
-        uint64_t lastFrame;
-    };
-
     std::unordered_map<Key, Copy, KeyHash> copies_;
-    std::unordered_map<Key, Size, KeyHash> sizes_;  ///< Under the recipe of the source alone.
     uint64_t frame_ = 0;
 };
 
