@@ -1,5 +1,4 @@
 #include <unistd.h>
-#include <map>
 
 #include <algorithm>
 #include <ctime>
