@@ -17,6 +17,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -113,7 +114,11 @@ TEST_F(StartUpTest, AFailedSaveIsToldEvenAcrossAChangeOfMap) {
     (void)driver->Step();
     SavePersistence::Get().FinishWrites();  // The disk is the writer's, and its failure is told once it is done.
     EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("could not be saved")));
-    ASSERT_TRUE(Play("wait 1"));
+    // The new map saves again within the second, and that too fails while the obstacle stands: it is stepped by hand,
+    // since a scripted wait ends at the first logged error.
+    for (int frame = 0; frame < 60; ++frame) (void)driver->Step();
+    SavePersistence::Get().FinishWrites();
+    EXPECT_THAT(log.Take(LogLevel::Error), Each(HasSubstr("could not be saved")));
     EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr("could not be saved")));
     std::filesystem::remove_all(obstacle);
 }
