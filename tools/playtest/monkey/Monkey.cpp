@@ -53,14 +53,6 @@ Status CheckScreen() {
     return status ? CheckBackKeyStack() : status;
 }
 
-Status CheckSave() {
-    constexpr size_t kMostTold = 5;
-    std::vector<std::string> negative = FindNegativeAmounts(SaveData::Instance());
-    if (negative.size() > kMostTold) negative.resize(kMostTold);
-    if (!negative.empty()) return Fail("the save holds a negative amount: {}", fmt::join(negative, ", "));
-    return CheckLiveSaveRoundTrip();
-}
-
 /// One run of random moves, with the checks after each.
 class Monkey {
 public:
@@ -102,6 +94,20 @@ private:
         return CheckSave();
     }
 
+    /// A save written the same as the last one found sound holds the same amounts and reads back the same, so only a
+    /// changed one is walked and read again.
+    Status CheckSave() {
+        constexpr size_t kMostTold = 5;
+        std::string written = SaveData::GetJson();
+        if (written == lastSoundSave_) return {};
+        std::vector<std::string> negative = FindNegativeAmounts(SaveData::Instance());
+        if (negative.size() > kMostTold) negative.resize(kMostTold);
+        if (!negative.empty()) return Fail("the save holds a negative amount: {}", fmt::join(negative, ", "));
+        Status readBack = CheckSaveRoundTrip(written);
+        if (readBack) lastSoundSave_ = std::move(written);
+        return readBack;
+    }
+
     void Remember(std::string done) {
         recent_.push_back(fmt::format("{}: {}", step_, std::move(done)));
         if (recent_.size() > kMovesRemembered) recent_.pop_front();
@@ -133,6 +139,7 @@ private:
     int64_t step_ = 0;
     int64_t lastReported_ = 0;
     std::deque<std::string> recent_;
+    std::string lastSoundSave_;
     std::set<std::string> scenes_;
     std::set<std::string> screens_;
 };

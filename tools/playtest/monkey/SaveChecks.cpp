@@ -55,8 +55,7 @@ std::vector<std::string> FindNegativeAmounts(const SaveData& save) {
     return found;
 }
 
-Status CheckLiveSaveRoundTrip() {
-    const std::string written = SaveData::GetJson();
+Status CheckSaveRoundTrip(const std::string& written) {
     const Result<SaveData> read = ReadSave(written);
     if (!read) return Fail("the live save cannot be read back: {}", read.error().message);
     const std::string again = WriteSave(*read);
@@ -66,6 +65,10 @@ Status CheckLiveSaveRoundTrip() {
     const size_t from = at < 60 ? 0 : at - 60;
     return Fail("the live save reads back otherwise, at \"{}\" against \"{}\"", written.substr(from, 120),
                 again.substr(from, 120));
+}
+
+Status CheckLiveSaveRoundTrip() {
+    return CheckSaveRoundTrip(SaveData::GetJson());
 }
 
 }  // namespace vask

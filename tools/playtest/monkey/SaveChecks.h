@@ -15,6 +15,9 @@ struct SaveData;
 /// but for the -1 of a choice left empty. A count or an amount that went past its cap and wrapped round shows up too.
 std::vector<std::string> FindNegativeAmounts(const SaveData& save);
 
+/// Fails unless the save written as `written`, read back, is written the same.
+Status CheckSaveRoundTrip(const std::string& written);
+
 /// Fails unless the live save, written and read back, is written the same.
 Status CheckLiveSaveRoundTrip();
 
