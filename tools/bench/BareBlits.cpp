@@ -41,6 +41,8 @@ void RepeatWithBareSdl(const DrawLog& log) {
         }
         Repeat(entry);
     }
+    // SDL may hold drawings back in a batch: they are done here, and not when the game presents its next frame.
+    if (!log.entries.empty()) SDL_RenderFlush(log.entries.front().renderer);
 }
 
 }  // namespace vask

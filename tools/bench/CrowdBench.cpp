@@ -160,9 +160,12 @@ void DrawCrowd(benchmark::State& state) {
     for (auto _ : state) {
         crowd.Step();
         log.entries.clear();
-        game += SecondsOf([] { Engine::Get().Draw(); });
+        // The game's drawings reach the pixels, and the log, as the frame is presented.
+        game += SecondsOf([] {
+            Engine::Get().Draw();
+            Display::Get().Present();
+        });
         bare += SecondsOf([&] { RepeatWithBareSdl(log); });
-        game += SecondsOf([] { Display::Get().Present(); });
     }
     if (!crowd.IsWhole(kEnemies)) LogError("the crowd did not last");
     SetMeasured(state, game / kMeasuredFrames);

@@ -12,9 +12,11 @@
 namespace vask {
 namespace {
 
-/// Members that hold a choice rather than an amount, with -1 for "none": chosen pieces, shortcuts, the attribute.
-constexpr std::array<std::string_view, 6> kChoices = {"setAcceList",  "setMagicList",         "setPetList",
-                                                      "shortCutList", "bestMugenStageNumber", "attributeNum"};
+/// Members that hold a choice rather than an amount, with -1 for "none": chosen pieces, shortcuts, the attribute and
+/// a quest's species.
+constexpr std::array<std::string_view, 7> kChoices = {"setAcceList",    "setMagicList",         "setPetList",
+                                                      "shortCutList",   "bestMugenStageNumber", "attributeNum",
+                                                      "tartgetEnemyNum"};
 
 bool IsAllowed(int64_t number, std::string_view key) {
     return number >= 0 || (number == -1 && std::ranges::find(kChoices, key) != kChoices.end());

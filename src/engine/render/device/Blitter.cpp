@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/device/DrawLog.h"
+#include "engine/render/device/Occlusion.h"
 #include "engine/render/device/Overlay.h"
 #include "engine/render/device/SdlHandles.h"
 #include "engine/render/device/Wash.h"
@@ -25,6 +26,7 @@ Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen)
     : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {}
 
 Blitter::~Blitter() {
+    waiting_.clear();
     copies_.Clear();
     SDL_DestroyRenderer(renderer_);
 }
@@ -36,27 +38,13 @@ PixelRect Blitter::bounds() const {
 }
 
 void Blitter::SetClip(const PixelRect& clip) {
-    // To SDL an empty clip is no clip at all, so the drawing operations test for it themselves.
     clip_ = clip;
-    const SDL_Rect rect = ToSdl(clip);
-    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Blitter::Fill(const PixelRect& area, Pixel color) {
     const PixelRect visible = area.Intersection(clip_);
     if (visible.isEmpty() || color.a == 0) return;
-    if (DrawLog::Exists()) {
-        DrawLog::Get().entries.push_back(
-            {.renderer = renderer_, .clip = clip_, .area = visible, .color = color, .isSolid = color.a == 255});
-    }
-    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr) {
-        SDL_RenderFlush(renderer_);
-        return Wash(*surface, visible, color);
-    }
-    const SDL_Rect rect = ToSdl(visible);
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_, &rect);
+    waiting_.push_back({.clip = clip_, .area = visible, .color = color, .isSolid = color.a == 255});
 }
 
 void Blitter::Blit(const Texture& texture, const PixelRect& source, const PixelRect& area, const DrawOptions& options) {
@@ -75,7 +63,7 @@ void Blitter::Blit(const Texture& texture, const PixelRect& source, const PixelR
     TextureData& data = *texture.data_;
     if (!data.Upload(*this)) return;
     if (!isSoftware_ || recipe.isPlain() || (isTurned && IsOversize(area))) {
-        Submit(data, recipe, area, options);
+        Submit(data, texture.data_, recipe, area, options);
     } else if (!isTurned && recipe.isScaled() && IsOneColour(data.pixels(), recipe.source)) {
         // The middle of a panel: large, and not worth a copy.
         Fill(area, Tinted(data.pixels().row(recipe.source.y)[recipe.source.x], recipe.tint));
@@ -93,39 +81,96 @@ void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area,
     Recipe whole{.source = {0, 0, area.w, area.h}};
     // `Overlay` fades as it blends, so one copy serves every step of a fade.
     if (options.rotation == 0 && FrameBuffer()) std::swap(whole.tint.a, recipe.tint.a);
-    Submit(copies_.Get(texture, recipe), whole, area, options);
+    Submit(copies_.Get(texture, recipe), nullptr, whole, area, options);
 }
 
-void Blitter::Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options) {
-    SDL_Texture* native = texture.Upload(*this);
-    if (!native) return;
+void Blitter::Submit(TextureData& texture, std::shared_ptr<TextureData> keeper, const Recipe& recipe,
+                     const PixelRect& area, const DrawOptions& options) {
+    if (!texture.Upload(*this)) return;
+    waiting_.push_back({.clip = clip_,
+                        .area = area,
+                        .texture = &texture,
+                        .keeper = std::move(keeper),
+                        .recipe = recipe,
+                        .rotation = options.rotation,
+                        .origin = options.origin,
+                        .isSolid = texture.isOpaque() && recipe.tint.a == 255 && options.rotation == 0});
+}
 
-    const bool isSolid = texture.isOpaque() && recipe.tint.a == 255 && options.rotation == 0;
+void Blitter::Flush() {
+    std::vector<DrawnArea> areas;
+    areas.reserve(waiting_.size());
+    for (const Drawing& drawing : waiting_) {
+        areas.push_back({.visible = drawing.area.Intersection(drawing.clip),
+                         .isOpaque = drawing.isSolid,
+                         .isExact = drawing.rotation == 0});
+    }
+    const std::vector<bool> hidden = FindHidden(areas);
+    for (size_t index = 0; index < waiting_.size(); ++index) {
+        if (hidden[index]) continue;
+        const Drawing& drawing = waiting_[index];
+        if (drawing.texture) {
+            DrawBlit(drawing);
+        } else {
+            DrawFill(drawing);
+        }
+    }
+    waiting_.clear();
+}
+
+void Blitter::DrawFill(const Drawing& fill) {
+    const Pixel color = fill.color;
     if (DrawLog::Exists()) {
         DrawLog::Get().entries.push_back(
-            {renderer_, clip_, area, recipe.tint, native, recipe.source, options.rotation, isSolid});
+            {.renderer = renderer_, .clip = fill.clip, .area = fill.area, .color = color, .isSolid = fill.isSolid});
     }
-    if (SDL_Surface* surface = isSolid || options.rotation != 0 ? nullptr : FrameBuffer()) {
-        // An upright picture that gets here is scaled, mirrored and coloured already.
-        const PixelView pixels = texture.pixels();
+    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr) {
         SDL_RenderFlush(renderer_);
-        return Overlay(*surface, area, clip_, {pixels.row(recipe.source.y) + recipe.source.x, pixels.stride},
+        return Wash(*surface, fill.area, color);
+    }
+    UseClip(fill.clip);
+    const SDL_Rect rect = ToSdl(fill.area);
+    SDL_SetRenderDrawBlendMode(renderer_, fill.isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Blitter::DrawBlit(const Drawing& blit) {
+    SDL_Texture* native = blit.texture->Upload(*this);
+    const Recipe& recipe = blit.recipe;
+    if (DrawLog::Exists()) {
+        DrawLog::Get().entries.push_back(
+            {renderer_, blit.clip, blit.area, recipe.tint, native, recipe.source, blit.rotation, blit.isSolid});
+    }
+    if (SDL_Surface* surface = blit.isSolid || blit.rotation != 0 ? nullptr : FrameBuffer()) {
+        // An upright picture that gets here is scaled, mirrored and coloured already.
+        const PixelView pixels = blit.texture->pixels();
+        SDL_RenderFlush(renderer_);
+        return Overlay(*surface, blit.area, blit.clip, {pixels.row(recipe.source.y) + recipe.source.x, pixels.stride},
                        recipe.tint.a);
     }
-    SDL_SetTextureBlendMode(native, isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    UseClip(blit.clip);
+    SDL_SetTextureBlendMode(native, blit.isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, recipe.tint.r, recipe.tint.g, recipe.tint.b);
     SDL_SetTextureAlphaMod(native, recipe.tint.a);
 
     const SDL_Rect from = ToSdl(recipe.source);
-    const SDL_Rect to = ToSdl(area);
+    const SDL_Rect to = ToSdl(blit.area);
     const int flip = (recipe.flipX ? SDL_FLIP_HORIZONTAL : 0) | (recipe.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (options.rotation == 0 && flip == 0) {
+    if (blit.rotation == 0 && flip == 0) {
         SDL_RenderCopy(renderer_, native, &from, &to);
         return;
     }
-    const SDL_Point centre{static_cast<int>(SDL_lroundf(options.origin.x * area.w)),
-                           static_cast<int>(SDL_lroundf(options.origin.y * area.h))};
-    SDL_RenderCopyEx(renderer_, native, &from, &to, -options.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    const SDL_Point centre{static_cast<int>(SDL_lroundf(blit.origin.x * blit.area.w)),
+                           static_cast<int>(SDL_lroundf(blit.origin.y * blit.area.h))};
+    SDL_RenderCopyEx(renderer_, native, &from, &to, -blit.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Blitter::UseClip(const PixelRect& clip) {
+    if (clip == sdlClip_) return;
+    sdlClip_ = clip;
+    const SDL_Rect rect = ToSdl(clip);
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 /// Whether a whole copy would be mostly out of sight, and possibly huge.
@@ -141,6 +186,7 @@ SDL_Surface* Blitter::FrameBuffer() const {
 }
 
 Result<Bitmap> Blitter::ReadPixels() {
+    Flush();
     const PixelRect area = bounds();
     Bitmap bitmap(area.w, area.h);
     if (SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) != 0) {
@@ -151,7 +197,9 @@ Result<Bitmap> Blitter::ReadPixels() {
 }
 
 void Blitter::Present() {
+    Flush();
     SDL_RenderPresent(renderer_);
+    sdlClip_ = {};  // A window that changed size may have a renderer that forgot it.
     copies_.EndFrame();
 }
 

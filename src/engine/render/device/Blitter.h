@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/Ref.h"
 #include "base/Result.h"
+#include "base/math/Vec2.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/device/RepaintCache.h"
 
@@ -15,7 +18,8 @@ namespace vask {
 class Texture;
 struct DrawOptions;
 
-/// Draws in whole display pixels through an SDL renderer, by the quickest way that this renderer has.
+/// Draws in whole display pixels through an SDL renderer, by the quickest way that this renderer has. What it is told
+/// to draw reaches the pixels when the frame is read or presented, less what opaque drawings made later hide.
 class Blitter : public Tracked {
 public:
     /// Takes the renderer over. `offScreen` is what it draws on, unless that is a window.
@@ -35,8 +39,27 @@ public:
     void Present();
 
 private:
+    /// A fill, or a blit of a picture ready to be copied as it stands but for the tint of `recipe`.
+    struct Drawing {
+        PixelRect clip;
+        PixelRect area;
+        Pixel color;                          ///< Of a fill.
+        TextureData* texture = nullptr;       ///< Null for a fill.
+        std::shared_ptr<TextureData> keeper;  ///< Holds a texture that no copy of the cache holds.
+        Recipe recipe;
+        float rotation = 0;
+        Vec2 origin;
+        bool isSolid = false;
+    };
+
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);
-    void Submit(TextureData& texture, const Recipe& recipe, const PixelRect& area, const DrawOptions& options);
+    void Submit(TextureData& texture, std::shared_ptr<TextureData> keeper, const Recipe& recipe, const PixelRect& area,
+                const DrawOptions& options);
+    /// Draws what is waiting, leaving out what is hidden.
+    void Flush();
+    void DrawFill(const Drawing& fill);
+    void DrawBlit(const Drawing& blit);
+    void UseClip(const PixelRect& clip);
     bool IsOversize(const PixelRect& area) const;
     /// Null when the pixels are on a graphics card, or in a format that only SDL can blend.
     SDL_Surface* FrameBuffer() const;
@@ -45,6 +68,8 @@ private:
     SDL_Surface* offScreen_;
     bool isSoftware_;
     PixelRect clip_;
+    PixelRect sdlClip_;  ///< The clip that the renderer has.
+    std::vector<Drawing> waiting_;
     RepaintCache copies_;
     uint64_t lastTextureId_ = 0;
 };

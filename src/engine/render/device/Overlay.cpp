@@ -26,10 +26,14 @@ inline Lanes Mix(Lanes under, Lanes over, uint16_t opacity) {
 template <int kCount>
 inline void BlendGroup(Pixel* to, const Pixel* from, uint8_t opacity) {
     constexpr size_t kBytes = kCount * sizeof(Pixel);
+    // The alphas are tested in two words read straight from memory: taken out of the vector, they would pass through
+    // the stack, and most groups are clear and go no further.
+    std::array<uint64_t, 2> halves{};
+    std::memcpy(halves.data(), from, kBytes);
+    const auto [left, right] = halves;
+    if (((left | right) & kTwoAlphas) == 0) return;
     Lanes pixels{};
     std::memcpy(&pixels, from, kBytes);
-    const auto [left, right] = std::bit_cast<std::array<uint64_t, 2>>(pixels);
-    if (((left | right) & kTwoAlphas) == 0) return;
 
     if (opacity < 255 || (left & right & kTwoAlphas) != kTwoAlphas) {
         Lanes under{};
