@@ -3,11 +3,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "base/Log.h"
-#include "base/json/JsonWriter.h"
-#include "protocol/Endpoints.h"
-#include "protocol/ServerRecords.h"
-
 namespace vask {
 namespace {
 
@@ -33,47 +28,26 @@ EngineConfig ServerLink::InsertInto(const ApplicationConfig& config) {
 
 ServerLink::ServerLink(const ApplicationConfig& config)
     : network_(config.engine.httpTransport),
-      options_{.databaseFile = std::filesystem::path(config.saveFolder) / kDatabaseName,
-               .assetsFolder = config.engine.assetsFolder,
-               .now = config.wallClock} {}
+      builtIn_({.databaseFile = std::filesystem::path(config.saveFolder) / kDatabaseName,
+                .assetsFolder = config.engine.assetsFolder,
+                .now = config.wallClock}) {}
 
 void ServerLink::Send(Ticket ticket, const HttpRequest& request) {
     if (request.url.starts_with('/')) {
-        ServiceAnswer answer = AskBuiltInServer(ToServiceRequest(request));
-        answered_.push_back({ticket, HttpResponse::Answered(static_cast<int>(answer.status), std::move(answer.text))});
+        builtIn_.Ask(ticket, ToServiceRequest(request));
     } else if (network_) {
         network_->Send(ticket, request);
     } else {
-        answered_.push_back({ticket, HttpResponse::Unreachable("No network")});
+        unreachable_.push_back({ticket, HttpResponse::Unreachable("No network")});
     }
 }
 
 std::vector<HttpTransport::Finished> ServerLink::Poll() {
-    std::vector<Finished> finished = std::exchange(answered_, {});
+    std::vector<Finished> finished = builtIn_.TakeAnswers();
+    for (Finished& refused : std::exchange(unreachable_, {})) finished.push_back(std::move(refused));
     if (!network_) return finished;
     for (Finished& remote : network_->Poll()) finished.push_back(std::move(remote));
     return finished;
-}
-
-ServiceAnswer ServerLink::AskBuiltInServer(const ServiceRequest& request) {
-    if (!service_) {
-        std::error_code reportedByOpen;
-        std::filesystem::create_directories(std::filesystem::path(options_.databaseFile).parent_path(), reportedByOpen);
-        Result<std::unique_ptr<GameService>> opened = GameService::Open(options_);
-        if (!opened) {
-            LogError("the built-in server cannot start: {}", opened.error().message);
-            return AnswerWithoutDatabase(request);
-        }
-        service_ = *std::move(opened);
-    }
-    return service_->Handle(request);
-}
-
-/// A damaged database must not lock the player out of a sound save, so the title still gets what it needs.
-ServiceAnswer ServerLink::AnswerWithoutDatabase(const ServiceRequest& request) const {
-    if (request.path == Endpoint::kVersion) return ServiceAnswer::Ok(ToJson(ServerStatus{}));
-    if (request.path == Endpoint::kTime) return ServiceAnswer::Ok(std::to_string(options_.now()));
-    return {.status = ServiceStatus::Unavailable};
 }
 
 }  // namespace vask

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/ApplicationConfig.h"
+#include "app/BuiltInServer.h"
 #include "engine/net/HttpTransport.h"
-#include "server/GameService.h"
 
 namespace vask {
 
@@ -22,13 +22,9 @@ public:
     std::vector<Finished> Poll() override;
 
 private:
-    ServiceAnswer AskBuiltInServer(const ServiceRequest& request);
-    ServiceAnswer AnswerWithoutDatabase(const ServiceRequest& request) const;
-
     std::shared_ptr<HttpTransport> network_;
-    ServiceOptions options_;
-    std::unique_ptr<GameService> service_;  ///< Opened by the first request for it.
-    std::vector<Finished> answered_;
+    BuiltInServer builtIn_;
+    std::vector<Finished> unreachable_;
 };
 
 }  // namespace vask

@@ -22,7 +22,7 @@ constexpr int kPlayedMinutes = 10;
 constexpr size_t kFramesShown = 8;
 constexpr double kBudgetMilliseconds = 8;
 
-/// The processor time of this thread alone: the built-in server answers on threads of its own.
+/// The processor time of this thread alone: the built-in server answers on a thread of its own.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
