@@ -73,7 +73,7 @@ void Blitter::Blit(const Texture& texture, const PixelRect& source, const PixelR
 }
 
 void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options) {
-    if (IsOversize(area)) {
+    if (IsOversize(area) || (options.rotation == 0 && copies_.IsResizing(texture, recipe))) {
         const PixelRect visible = area.Intersection(clip_);
         recipe.wanted = {visible.x - area.x, visible.y - area.y, visible.w, visible.h};
         area = visible;

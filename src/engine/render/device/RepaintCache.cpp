@@ -1,5 +1,7 @@
 #include "engine/render/device/RepaintCache.h"
 
+#include <algorithm>
+
 namespace vask {
 namespace {
 
@@ -28,7 +30,27 @@ TextureData& RepaintCache::Get(const TextureData& original, const Recipe& recipe
     return found->second.texture;
 }
 
+bool RepaintCache::IsResizing(const TextureData& original, const Recipe& recipe) {
+    Sizes& sizes = sizes_[{original.id(), {.source = recipe.source}}];
+    if (sizes.frame != frame_) {
+        sizes.before = sizes.frame + 1 == frame_ ? std::move(sizes.now) : std::vector<Sizes::Size>{};
+        sizes.now.clear();
+        sizes.frame = frame_;
+    }
+    const auto isThisSize = [&](const Sizes::Size& size) {
+        return size.width == recipe.width && size.height == recipe.height;
+    };
+    if (const auto now = std::ranges::find_if(sizes.now, isThisSize); now != sizes.now.end()) return now->isResizing;
+    // A picture that comes to rest keeps the answer that it had while it was moving, so that it is not copied whole
+    // at the moment when it stops.
+    const auto before = std::ranges::find_if(sizes.before, isThisSize);
+    const bool isResizing = before == sizes.before.end() ? !sizes.before.empty() : before->isResizing;
+    sizes.now.push_back({recipe.width, recipe.height, isResizing});
+    return isResizing;
+}
+
 void RepaintCache::EndFrame() {
+    std::erase_if(sizes_, [&](const auto& entry) { return entry.second.frame < frame_; });
     size_t bytes = 0;
     for (const auto& [key, copy] : copies_) bytes += sizeof(Pixel) * key.recipe.wanted.w * key.recipe.wanted.h;
 

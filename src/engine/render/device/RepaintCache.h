@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/device/Repaint.h"
 #include "engine/render/device/TextureData.h"
@@ -15,6 +16,10 @@ class RepaintCache {
 public:
     /// The copy, made if need be. It lasts at least until `EndFrame`.
     TextureData& Get(const TextureData& original, const Recipe& recipe);
+
+    /// Whether that part of the picture was scaled to another size in the frame before, as a growing or shrinking one
+    /// is: none of its copies will serve again, so only what is in sight is worth making.
+    bool IsResizing(const TextureData& original, const Recipe& recipe);
     void EndFrame();
     void Clear() { copies_.clear(); }
 
@@ -38,7 +43,21 @@ private:
         uint64_t lastFrame = 0;
     };
 
+    /// The sizes that a part of a picture was scaled to in this frame and the one before.
+    struct Sizes {
+        struct Size {
+            int width = 0;
+            int height = 0;
+            bool isResizing = false;
+        };
+
+        std::vector<Size> now;
+        std::vector<Size> before;
+        uint64_t frame = 0;
+    };
+
     std::unordered_map<Key, Copy, KeyHash> copies_;
+    std::unordered_map<Key, Sizes, KeyHash> sizes_;  ///< By the picture and its part, without the rest of the recipe.
     uint64_t frame_ = 0;
 };
 
