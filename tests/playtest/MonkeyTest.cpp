@@ -20,6 +20,7 @@ using testing::IsEmpty;
 TEST(SaveChecksTest, FindsNegativeAmountsWhereverTheyStandButSparesEmptyChoices) {
     SaveData save;
     (void)save.saveSlots[0].GetQuestSaveData(2);  // Quests that have drawn no species yet.
+    save.saveSlots[0].enemySaveDataList.emplace_back().beforeDeathTime = -21'600;  // Never fell, and hurried by 6 h.
     EXPECT_THAT(FindNegativeAmounts(save), IsEmpty()) << "a new save leaves its choices at -1";
     save.saveSlots[1]._gold = std::numeric_limits<int64_t>::min();
     save.saveSlots[2].kiroku.totalPlayTime = -0.5f;

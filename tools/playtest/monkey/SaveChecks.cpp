@@ -18,8 +18,13 @@ constexpr std::array<std::string_view, 7> kChoices = {"setAcceList",    "setMagi
                                                       "shortCutList",   "bestMugenStageNumber", "attributeNum",
                                                       "tartgetEnemyNum"};
 
+/// Members that hold a moment rather than an amount. A boss that has never fallen has 0, and an item that hurries its
+/// return moves that back past zero.
+constexpr std::array<std::string_view, 1> kMoments = {"beforeDeathTime"};
+
 bool IsAllowed(int64_t number, std::string_view key) {
-    return number >= 0 || (number == -1 && std::ranges::find(kChoices, key) != kChoices.end());
+    if (number >= 0 || std::ranges::find(kMoments, key) != kMoments.end()) return true;
+    return number == -1 && std::ranges::find(kChoices, key) != kChoices.end();
 }
 
 /// Visits every number below a value, through records, lists and fixed arrays, and notes those that are wrong.

@@ -12,7 +12,8 @@ namespace vask {
 struct SaveData;
 
 /// The path of each number of the save that is below zero or not finite, such as "saveSlots[0]._gold = -3",
-/// but for the -1 of a choice left empty. A count or an amount that went past its cap and wrapped round shows up too.
+/// but for the -1 of a choice left empty and the moment of a boss's fall. A count or an amount that went past its cap
+/// and wrapped round shows up too.
 std::vector<std::string> FindNegativeAmounts(const SaveData& save);
 
 /// Fails unless the save written as `written`, read back, is written the same.
