@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "base/Log.h"
 #include "base/json/JsonWriter.h"
@@ -34,14 +35,22 @@ void BuiltInServer::Ask(Ticket ticket, ServiceRequest request) {
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back({ticket, std::move(request), options_.now()});
+        ++askedCount_;
     }
     asked_.notify_all();
 }
 
 std::vector<HttpTransport::Finished> BuiltInServer::TakeAnswers() {
     std::unique_lock lock(mutex_);
-    answeredAll_.wait(lock, [this] { return waiting_.empty() && !isAnswering_; });
-    return std::exchange(answered_, {});
+    const uint64_t due = dueCount_;
+    answeredAll_.wait(lock, [&] { return answeredCount_ >= due; });
+    const auto end = answered_.begin() + static_cast<ptrdiff_t>(due - takenCount_);
+    std::vector<HttpTransport::Finished> taken(std::make_move_iterator(answered_.begin()),
+                                               std::make_move_iterator(end));
+    answered_.erase(answered_.begin(), end);
+    takenCount_ = due;
+    dueCount_ = askedCount_;
+    return taken;
 }
 
 void BuiltInServer::Run() {
@@ -51,14 +60,13 @@ void BuiltInServer::Run() {
         if (waiting_.empty()) return;  // Stopping, with all answered.
         const Question question = std::move(waiting_.front());
         waiting_.pop_front();
-        isAnswering_ = true;
         lock.unlock();
         ServiceAnswer answer = Answer(question);
         lock.lock();
-        isAnswering_ = false;
         answered_.push_back(
             {question.ticket, HttpResponse::Answered(static_cast<int>(answer.status), std::move(answer.text))});
-        if (waiting_.empty()) answeredAll_.notify_all();
+        ++answeredCount_;
+        answeredAll_.notify_all();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,8 @@ namespace vask {
 
 /// The server inside the game, on a database in the save folder. It answers on a thread of its own, in the order that
 /// it was asked: the frame that asks goes on to be drawn and presented while the server reads the save or writes to its
-/// database, and the next frame has the answer.
+/// database. Each answer is handed over at the second `TakeAnswers` after its asking, the next frame's, and never
+/// sooner, whatever the thread's pace, so that play goes the same way every time.
 class BuiltInServer {
 public:
     using Ticket = HttpTransport::Ticket;
@@ -30,8 +32,8 @@ public:
     /// The request is answered as of the time it was asked.
     void Ask(Ticket ticket, ServiceRequest request);
 
-    /// The answers to all that was asked before, in the order asked. It waits for any still being worked on, which
-    /// only a request that takes the server longer than a frame makes it do.
+    /// The answers to what was asked before the last call, in the order asked. It waits for any of them still being
+    /// worked on, which only a request that takes the server longer than a frame makes it do.
     std::vector<HttpTransport::Finished> TakeAnswers();
 
 private:
@@ -53,8 +55,11 @@ private:
     std::condition_variable asked_;
     std::condition_variable answeredAll_;
     std::deque<Question> waiting_;
-    std::vector<HttpTransport::Finished> answered_;
-    bool isAnswering_ = false;
+    std::vector<HttpTransport::Finished> answered_;  ///< Not yet taken, in the order asked.
+    uint64_t askedCount_ = 0;
+    uint64_t answeredCount_ = 0;
+    uint64_t takenCount_ = 0;
+    uint64_t dueCount_ = 0;  ///< Those asked before the last `TakeAnswers`, which the next one hands over.
     bool isStopping_ = false;
     std::thread thread_;  ///< Last, so that it starts once the rest is made.
 };

@@ -8,7 +8,7 @@
 namespace vask {
 namespace {
 
-TEST(BuiltInServerTest, AnswersEverythingInOrderAsOfTheTimeItWasAsked) {
+TEST(BuiltInServerTest, AnswersInOrderAsOfTheTimeAskedAndOnTheNextFrame) {
     const TempFolder folder;
     int64_t now = 1000;
     std::vector<HttpTransport::Finished> answers;
@@ -20,6 +20,7 @@ TEST(BuiltInServerTest, AnswersEverythingInOrderAsOfTheTimeItWasAsked) {
         server.Ask(7, {.path = std::string(Endpoint::kTime)});
         now = 2000;  // The thread may not have come to the first yet; it answers as of the asking all the same.
         server.Ask(3, {.path = std::string(Endpoint::kTime)});
+        EXPECT_THAT(server.TakeAnswers(), testing::IsEmpty()) << "answered a frame early";
         answers = server.TakeAnswers();
         EXPECT_THAT(server.TakeAnswers(), testing::IsEmpty());
 

@@ -114,8 +114,8 @@ TEST_F(StartUpTest, AFailedSaveIsToldEvenAcrossAChangeOfMap) {
     (void)driver->Step();
     SavePersistence::Get().FinishWrites();  // The disk is the writer's, and its failure is told once it is done.
     EXPECT_THAT(log.Take(LogLevel::Error), Contains(HasSubstr("could not be saved")));
-    // The new map saves again within the second, and that too fails while the obstacle stands: it is stepped by hand,
-    // since a scripted wait ends at the first logged error.
+    // The new map may save again within the second, and that fails too while the obstacle stands: it is stepped by
+    // hand, since a scripted wait ends at the first logged error.
     for (int frame = 0; frame < 60; ++frame) (void)driver->Step();
     SavePersistence::Get().FinishWrites();
     EXPECT_THAT(log.Take(LogLevel::Error), Each(HasSubstr("could not be saved")));

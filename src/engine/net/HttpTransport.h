@@ -7,7 +7,7 @@
 
 namespace vask {
 
-/// Carries requests to a server and its answers back. Main thread only; neither operation may block.
+/// Carries requests to a server and its answers back. Main thread only; neither operation may wait on the network.
 class HttpTransport {
 public:
     using Ticket = uint64_t;

@@ -94,15 +94,15 @@ private:
         return CheckSave();
     }
 
-    /// A save written the same as the last one found sound holds the same amounts and reads back the same, so only a
-    /// changed one is walked and read again.
+    /// A save written the same as the last one found sound reads back the same, so only a changed one is read again.
+    /// The amounts are looked at in the live save every time: a number that is not finite is written as another.
     Status CheckSave() {
         constexpr size_t kMostTold = 5;
-        std::string written = SaveData::GetJson();
-        if (written == lastSoundSave_) return {};
         std::vector<std::string> negative = FindNegativeAmounts(SaveData::Instance());
         if (negative.size() > kMostTold) negative.resize(kMostTold);
         if (!negative.empty()) return Fail("the save holds a negative amount: {}", fmt::join(negative, ", "));
+        std::string written = SaveData::GetJson();
+        if (written == lastSoundSave_) return {};
         Status readBack = CheckSaveRoundTrip(written);
         if (readBack) lastSoundSave_ = std::move(written);
         return readBack;
