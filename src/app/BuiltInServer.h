@@ -15,8 +15,8 @@ namespace vask {
 
 /// The server inside the game, on a database in the save folder. It answers on a thread of its own, in the order that
 /// it was asked: the frame that asks goes on to be drawn and presented while the server reads the save or writes to its
-/// database. Each answer is handed over at the second `TakeAnswers` after its asking, the next frame's, and never
-/// sooner, whatever the thread's pace, so that play goes the same way every time.
+/// database. Each answer is handed over at the second `TakeAnswers` after its asking, never sooner, whatever the
+/// thread's pace, so that play goes the same way every time.
 class BuiltInServer {
 public:
     using Ticket = HttpTransport::Ticket;
