@@ -1,56 +1,127 @@
 #include "engine/render/device/Repaint.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+/// For what the loops below call: a clone for another processor cannot call out to the plain one for each pixel.
+#define Inlined [[gnu::always_inline]] inline
+
+#ifdef __x86_64__
+/// The loops that run over each pixel, built twice, the wider build chosen when the game starts on a processor that
+/// has it.
+#define ForEachProcessor __attribute__((target_clones("avx2", "default")))
+#else
+#define ForEachProcessor
+#endif
+
+// The wide vectors below never cross a call: every function that takes or returns them is inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace vask {
 namespace {
 
-/// A weighted sum of pixels, their colours multiplied by their alphas.
-struct Blend {
-    float b = 0;
-    float g = 0;
-    float r = 0;
-    float a = 0;
+/// The four channels of a pixel, or a weighted sum of pixels with their colours multiplied by their alphas (the
+/// alpha channel holding the sum of the weighted alphas).
+using Channels = float __attribute__((vector_size(16)));
+/// Two pixels side by side, which the wider processors work on at once.
+using Pair = float __attribute__((vector_size(32)));
+using PairInts = int32_t __attribute__((vector_size(32)));
+using PairBytes = uint8_t __attribute__((vector_size(8)));
+using Ints = int32_t __attribute__((vector_size(16)));
 
-    void Add(const Blend& other, float weight) {
-        b += other.b * weight;
-        g += other.g * weight;
-        r += other.r * weight;
-        a += other.a * weight;
-    }
+Inlined Pair Join(Channels left, Channels right) {
+    return __builtin_shufflevector(left, right, 0, 1, 2, 3, 4, 5, 6, 7);
+}
 
-    void Add(Pixel pixel, float weight) {
-        Add(Blend{static_cast<float>(pixel.b), static_cast<float>(pixel.g), static_cast<float>(pixel.r), 1},
-            weight * pixel.a);
-    }
+Inlined Pair Load(const Channels* left) {
+    Pair pair;
+    std::memcpy(&pair, left, sizeof pair);
+    return pair;
+}
 
-    Pixel ToPixel() const {
-        if (a < 0.5f) return {};
-        const float perAlpha = 1 / a;
-        return {Round(b * perAlpha), Round(g * perAlpha), Round(r * perAlpha), Round(a)};
-    }
+Inlined void Store(Pair pair, Channels* left) {
+    std::memcpy(static_cast<void*>(left), &pair, sizeof pair);
+}
 
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than std::lround on every pixel.
-    static uint8_t Round(float value) { return static_cast<uint8_t>(value + 0.5f); }
-};
+Inlined Pair Spread(const Pixel* pixels) {
+    PairBytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Pair);
+}
 
-/// For each new pixel along one axis, the old pixels that it covers and by how much.
+/// Two pixels weighted by their alphas: so that clear pixels lend no colour.
+Inlined Pair Weighted(const Pixel* pixels, float weight) {
+    const Pair channels = Spread(pixels);
+    const Pair alphaWeight = __builtin_shufflevector(channels, channels, 3, 3, 3, 3, 7, 7, 7, 7) * weight;
+    const Pair ones = Pair{} + 1;
+    return __builtin_shufflevector(channels, ones, 0, 1, 2, 8, 4, 5, 6, 8) * alphaWeight;
+}
+
+Inlined Pair Truncated(Pair channels) {
+    return __builtin_convertvector(__builtin_convertvector(channels, PairInts), Pair);
+}
+
+/// Two pixels of channels from 0 to 255, as eight bytes.
+Inlined void Narrow(PairInts channels, Pixel* to) {
+#ifdef __SSE2__
+    const Ints left = __builtin_shufflevector(channels, channels, 0, 1, 2, 3);
+    const Ints right = __builtin_shufflevector(channels, channels, 4, 5, 6, 7);
+    // The compiler's own way goes through memory, and stalls the loads that follow.
+    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(left), reinterpret_cast<__m128i>(right));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(words, words));
+#else
+    const PairBytes bytes = __builtin_convertvector(channels, PairBytes);
+    std::memcpy(static_cast<void*>(to), &bytes, sizeof bytes);
+#endif
+}
+
+/// Divides the colours by the alpha, and tints the rounded pixels as `Tinted` does, in exact whole numbers.
+Inlined void ToPixels(Pair blend, Pair tint, Pixel* to) {
+    const Pair alpha = __builtin_shufflevector(blend, blend, 3, 3, 3, 3, 7, 7, 7, 7);
+    const PairInts isSeen = alpha >= 0.5f;
+    const Pair perAlpha = 1 / (isSeen ? alpha : Pair{} + 1);
+    const Pair colour = __builtin_shufflevector(blend * perAlpha, blend, 0, 1, 2, 11, 4, 5, 6, 15);
+    // Never negative, so truncating after adding a half rounds.
+    const Pair rounded = Truncated(colour + 0.5f);
+    const Pair tinted = (rounded * tint + 255) * (1.0f / 256);
+    Narrow(__builtin_convertvector(tinted, PairInts) & isSeen, to);
+}
+
+/// For each new pixel along one axis, the old pixels that it covers and by how much. Every new pixel has as many
+/// taps, those that it needs fewer of weighing nothing, so that the loop over them has a length known ahead.
 class Taps {
 public:
     Taps(int oldLength, int newLength, int firstWanted, int wantedCount, bool isFlipped) {
         const double step = static_cast<double>(oldLength) / newLength;
         const double reach = std::max(step, 1.0) / 2;
+        std::vector<size_t> starts{0};
+        std::vector<Tap> taps;
         for (int i = firstWanted; i < firstWanted + wantedCount; ++i) {
             const double centre = ((isFlipped ? newLength - 1 - i : i) + 0.5) * step;
-            AddPixel(std::max(centre - reach, 0.0), std::min<double>(centre + reach, oldLength));
+            AddPixel(std::max(centre - reach, 0.0), std::min<double>(centre + reach, oldLength), taps);
+            starts.push_back(taps.size());
         }
+        if (wantedCount % 2 == 1) {
+            // A partner for the last pixel, so that pixels can be worked on in pairs.
+            const std::vector<Tap> last(taps.begin() + static_cast<ptrdiff_t>(starts[starts.size() - 2]), taps.end());
+            taps.insert(taps.end(), last.begin(), last.end());
+            starts.push_back(taps.size());
+        }
+        Pad(starts, taps);
     }
 
-    template <class Visitor>
-    void ForEach(int pixel, Visitor visit) const {
-        for (size_t i = starts_[pixel]; i < starts_[pixel + 1]; ++i) visit(taps_[i].index, taps_[i].weight);
-    }
+    /// How many taps each new pixel has.
+    int count() const { return count_; }
+    /// The first and last old pixel that any tap reads.
+    int first() const { return first_; }
+    int last() const { return last_; }
+    const int* indices(int pixel) const { return &indices_[static_cast<size_t>(pixel) * count_]; }
+    const float* weights(int pixel) const { return &weights_[static_cast<size_t>(pixel) * count_]; }
 
 private:
     struct Tap {
@@ -58,38 +129,120 @@ private:
         float weight;
     };
 
-    void AddPixel(double from, double to) {
+    static void AddPixel(double from, double to, std::vector<Tap>& taps) {
         for (int index = static_cast<int>(from); index < to; ++index) {
             const double covered = std::min<double>(to, index + 1) - std::max<double>(from, index);
-            taps_.push_back({index, static_cast<float>(covered / (to - from))});
+            taps.push_back({index, static_cast<float>(covered / (to - from))});
         }
-        starts_.push_back(taps_.size());
     }
 
-    std::vector<Tap> taps_;
-    std::vector<size_t> starts_{0};
+    /// Repeats the last tap of each pixel, with no weight, up to the most that any pixel has.
+    void Pad(const std::vector<size_t>& starts, const std::vector<Tap>& taps) {
+        for (size_t pixel = 0; pixel + 1 < starts.size(); ++pixel) {
+            count_ = std::max(count_, static_cast<int>(starts[pixel + 1] - starts[pixel]));
+        }
+        first_ = taps.empty() ? 0 : taps.front().index;
+        last_ = first_;
+        for (size_t pixel = 0; pixel + 1 < starts.size(); ++pixel) {
+            for (size_t i = starts[pixel]; i < starts[pixel] + count_; ++i) {
+                const bool isPadding = i >= starts[pixel + 1];
+                const Tap& tap = taps[isPadding ? starts[pixel + 1] - 1 : i];
+                indices_.push_back(tap.index);
+                weights_.push_back(isPadding ? 0 : tap.weight);
+                first_ = std::min(first_, tap.index);
+                last_ = std::max(last_, tap.index);
+            }
+        }
+    }
+
+    int count_ = 0;
+    int first_ = 0;
+    int last_ = 0;
+    std::vector<int> indices_;
+    std::vector<float> weights_;
 };
 
+/// Sums the rows that new row `y` covers, for the old columns from `columns.first()` to `columns.last()`, and one
+/// more when that makes an odd number: the line has room for it, and the picture is read no further than the source.
+ForEachProcessor void BlendRows(PixelView picture, const PixelRect& source, const Taps& rows, int y,
+                                const Taps& columns, std::vector<Channels>& line) {
+    const int first = columns.first();
+    const int width = columns.last() - first + 1;
+    line.assign(width + 1, Channels{});
+    for (int tap = 0; tap < rows.count(); ++tap) {
+        const float weight = rows.weights(y)[tap];
+        if (weight == 0) continue;
+        const Pixel* from = picture.row(source.y + rows.indices(y)[tap]) + source.x + first;
+        Channels* to = line.data();
+        int x = 0;
+        for (; x + 1 < width; x += 2) Store(Load(to + x) + Weighted(from + x, weight), to + x);
+        if (x < width) {
+            const Pixel last[2] = {from[x], {}};
+            Store(Load(to + x) + Weighted(last, weight), to + x);
+        }
+    }
+}
+
+/// The blend of new pixels `x` and `x + 1`, from `kCount` taps each, or `count` when that is 0.
+template <int kCount>
+Inlined Pair BlendPair(const Channels* line, const Taps& columns, int x, int count) {
+    if constexpr (kCount > 0) count = kCount;
+    const int* leftIndices = columns.indices(x);
+    const int* rightIndices = leftIndices + count;
+    const float* leftWeights = columns.weights(x);
+    const float* rightWeights = leftWeights + count;
+    Pair blend{};
+    for (int tap = 0; tap < count; ++tap) {
+        const float left = leftWeights[tap];
+        const float right = rightWeights[tap];
+        blend += Join(line[leftIndices[tap]], line[rightIndices[tap]]) *
+                 Pair{left, left, left, left, right, right, right, right};
+    }
+    return blend;
+}
+
+/// Sums the columns of `line` that each new pixel covers, and tints the result.
+template <int kCount>
+Inlined void BlendColumns(const Channels* line, const Taps& columns, Pair tint, Pixel* to, int width) {
+    int x = 0;
+    for (; x + 1 < width; x += 2) ToPixels(BlendPair<kCount>(line, columns, x, columns.count()), tint, to + x);
+    if (x < width) {
+        Pixel last[2];
+        ToPixels(BlendPair<kCount>(line, columns, x, columns.count()), tint, last);
+        to[x] = last[0];
+    }
+}
+
+ForEachProcessor void BlendColumns(const std::vector<Channels>& line, const Taps& columns, Pixel tint, Pixel* to,
+                                   int width) {
+    const Pixel tints[2] = {tint, tint};
+    const Pair spreadTint = Spread(tints);
+    const Channels* from = line.data() - columns.first();
+    switch (columns.count()) {
+        case 1:
+            return BlendColumns<1>(from, columns, spreadTint, to, width);
+        case 2:
+            return BlendColumns<2>(from, columns, spreadTint, to, width);
+        case 3:
+            return BlendColumns<3>(from, columns, spreadTint, to, width);
+        case 4:
+            return BlendColumns<4>(from, columns, spreadTint, to, width);
+        default:
+            return BlendColumns<0>(from, columns, spreadTint, to, width);
+    }
+}
+
 Bitmap Scale(PixelView picture, const Recipe& recipe) {
-    const PixelRect& source = recipe.source;
     const PixelRect& wanted = recipe.wanted;
-    const Taps columns(source.w, recipe.width, wanted.x, wanted.w, recipe.flipX);
-    const Taps rows(source.h, recipe.height, wanted.y, wanted.h, recipe.flipY);
+    const Taps columns(recipe.source.w, recipe.width, wanted.x, wanted.w, recipe.flipX);
+    const Taps rows(recipe.source.h, recipe.height, wanted.y, wanted.h, recipe.flipY);
 
     Bitmap result(wanted.w, wanted.h);
-    std::vector<Blend> line;
+    if (wanted.isEmpty()) return result;
+    std::vector<Channels> line;
     for (int y = 0; y < wanted.h; ++y) {
-        line.assign(source.w, {});
-        rows.ForEach(y, [&](int index, float weight) {
-            const Pixel* from = picture.row(source.y + index) + source.x;
-            for (Blend& blend : line) blend.Add(*from++, weight);
-        });
-        Pixel* to = &result.at(0, y);
-        for (int x = 0; x < wanted.w; ++x) {
-            Blend blend;
-            columns.ForEach(x, [&](int index, float weight) { blend.Add(line[index], weight); });
-            to[x] = blend.ToPixel();
-        }
+        BlendRows(picture, recipe.source, rows, y, columns, line);
+        BlendColumns(line, columns, recipe.tint, &result.at(0, y), wanted.w);
     }
     return result;
 }
@@ -115,7 +268,8 @@ Bitmap Copy(PixelView picture, const Recipe& recipe) {
 }  // namespace
 
 Bitmap Repaint(PixelView picture, const Recipe& recipe) {
-    Bitmap result = recipe.isScaled() ? Scale(picture, recipe) : Copy(picture, recipe);
+    if (recipe.isScaled()) return Scale(picture, recipe);
+    Bitmap result = Copy(picture, recipe);
     if (recipe.isTinted()) {
         for (Pixel& pixel : result.pixels) pixel = Tinted(pixel, recipe.tint);
     }
