@@ -48,16 +48,25 @@ Inlined void Store(Pair pair, Channels* left) {
     std::memcpy(static_cast<void*>(left), &pair, sizeof pair);
 }
 
+/// Two pixels as floats.
 Inlined Pair Spread(const Pixel* pixels) {
+#ifdef __SSE2__
+    // Widened by hand: the compiler's own way converts one byte at a time.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i halves = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), zero);
+    return Join(reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(halves, zero))),
+                reinterpret_cast<Channels>(_mm_cvtepi32_ps(_mm_unpackhi_epi16(halves, zero))));
+#else
     PairBytes bytes;
     std::memcpy(&bytes, pixels, sizeof bytes);
     return __builtin_convertvector(bytes, Pair);
+#endif
 }
 
-/// Two pixels weighted by their alphas: so that clear pixels lend no colour.
+/// Two pixels weighted by their alphas, so that clear pixels lend no colour, and by `weight`.
 Inlined Pair Weighted(const Pixel* pixels, float weight) {
     const Pair channels = Spread(pixels);
-    const Pair alphaWeight = __builtin_shufflevector(channels, channels, 3, 3, 3, 3, 7, 7, 7, 7) * weight;
+    const Pair alphaWeight = weight * __builtin_shufflevector(channels, channels, 3, 3, 3, 3, 7, 7, 7, 7);
     const Pair ones = Pair{} + 1;
     return __builtin_shufflevector(channels, ones, 0, 1, 2, 8, 4, 5, 6, 8) * alphaWeight;
 }

@@ -10,6 +10,7 @@ namespace vask {
 namespace {
 
 /// Scaling as it was first written, one pixel and one tap at a time in floating point: what the fast way must match.
+/// Its result is tinted as `Repaint` tints a copy.
 class ReferenceScale {
 public:
     static Bitmap Make(PixelView picture, const Recipe& recipe) {
@@ -172,11 +173,11 @@ TEST(RepaintTest, ScalesAsTheReferenceDoesAndReadsNothingBesideTheSource) {
         const Bitmap expected = ReferenceScale::Make(sheet.view(), recipe);
         ASSERT_EQ(scaled.width, recipe.wanted.w) << c.name;
         ASSERT_EQ(scaled.height, recipe.wanted.h) << c.name;
-        EXPECT_LE(LargestDifference(scaled, expected), 1) << c.name;
+        // The same sums in the same order: not even rounding may tell them apart.
         const int differing =
             static_cast<int>(std::count_if(scaled.pixels.begin(), scaled.pixels.end(),
                                            [&, i = size_t{0}](Pixel p) mutable { return p != expected.pixels[i++]; }));
-        EXPECT_LE(differing * 1000, static_cast<int>(scaled.pixels.size())) << c.name << ": more than rounding";
+        EXPECT_EQ(differing, 0) << c.name << ", by up to " << LargestDifference(scaled, expected);
         EXPECT_TRUE(std::all_of(scaled.pixels.begin(), scaled.pixels.end(), [](Pixel p) { return p.g == 0; }))
             << c.name << ": the sheet beside the source bled in";
     }
