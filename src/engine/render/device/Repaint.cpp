@@ -33,6 +33,7 @@ using Pair = float __attribute__((vector_size(32)));
 using PairInts = int32_t __attribute__((vector_size(32)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
 using Ints = int32_t __attribute__((vector_size(16)));
+using Words = uint16_t __attribute__((vector_size(16)));
 
 Inlined Pair Join(Channels left, Channels right) {
     return __builtin_shufflevector(left, right, 0, 1, 2, 3, 4, 5, 6, 7);
@@ -71,17 +72,21 @@ Inlined Pair Weighted(const Pixel* pixels, float weight) {
     return __builtin_shufflevector(channels, ones, 0, 1, 2, 8, 4, 5, 6, 8) * alphaWeight;
 }
 
-Inlined Pair Truncated(Pair channels) {
-    return __builtin_convertvector(__builtin_convertvector(channels, PairInts), Pair);
-}
-
-/// Two pixels of channels from 0 to 255, as eight bytes.
-Inlined void Narrow(PairInts channels, Pixel* to) {
+/// Two pixels of channels from 0 to 255, a channel to a lane of 16 bits.
+Inlined Words Narrowed(PairInts channels) {
 #ifdef __SSE2__
     const Ints left = __builtin_shufflevector(channels, channels, 0, 1, 2, 3);
     const Ints right = __builtin_shufflevector(channels, channels, 4, 5, 6, 7);
+    return reinterpret_cast<Words>(_mm_packs_epi32(reinterpret_cast<__m128i>(left), reinterpret_cast<__m128i>(right)));
+#else
+    return __builtin_convertvector(channels, Words);
+#endif
+}
+
+Inlined void Store(Words channels, Pixel* to) {
+#ifdef __SSE2__
     // The compiler's own way goes through memory, and stalls the loads that follow.
-    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(left), reinterpret_cast<__m128i>(right));
+    const __m128i words = reinterpret_cast<__m128i>(channels);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(words, words));
 #else
     const PairBytes bytes = __builtin_convertvector(channels, PairBytes);
@@ -89,16 +94,20 @@ Inlined void Narrow(PairInts channels, Pixel* to) {
 #endif
 }
 
-/// Divides the colours by the alpha, and tints the rounded pixels as `Tinted` does, in exact whole numbers.
-Inlined void ToPixels(Pair blend, Pair tint, Pixel* to) {
+/// A tint for two pixels at once.
+Inlined Words Spread(Pixel tint) {
+    return Words{tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a};
+}
+
+/// Divides the colours by the alpha, rounds, and tints as `Tinted` does, whose products fit in 16 bits.
+Inlined void ToPixels(Pair blend, Words tint, Pixel* to) {
     const Pair alpha = __builtin_shufflevector(blend, blend, 3, 3, 3, 3, 7, 7, 7, 7);
     const PairInts isSeen = alpha >= 0.5f;
     const Pair perAlpha = 1 / (isSeen ? alpha : Pair{} + 1);
     const Pair colour = __builtin_shufflevector(blend * perAlpha, blend, 0, 1, 2, 11, 4, 5, 6, 15);
     // Never negative, so truncating after adding a half rounds.
-    const Pair rounded = Truncated(colour + 0.5f);
-    const Pair tinted = (rounded * tint + 255) * (1.0f / 256);
-    Narrow(__builtin_convertvector(tinted, PairInts) & isSeen, to);
+    const Words rounded = Narrowed(__builtin_convertvector(colour + 0.5f, PairInts) & isSeen);
+    Store(static_cast<Words>((rounded * tint + 255) >> 8), to);
 }
 
 /// For each new pixel along one axis, the old pixels that it covers and by how much. Every new pixel has as many
@@ -212,7 +221,7 @@ Inlined Pair BlendPair(const Channels* line, const Taps& columns, int x, int cou
 
 /// Sums the columns of `line` that each new pixel covers, and tints the result.
 template <int kCount>
-Inlined void BlendColumns(const Channels* line, const Taps& columns, Pair tint, Pixel* to, int width) {
+Inlined void BlendColumns(const Channels* line, const Taps& columns, Words tint, Pixel* to, int width) {
     int x = 0;
     for (; x + 1 < width; x += 2) ToPixels(BlendPair<kCount>(line, columns, x, columns.count()), tint, to + x);
     if (x < width) {
@@ -224,8 +233,7 @@ Inlined void BlendColumns(const Channels* line, const Taps& columns, Pair tint, 
 
 ForEachProcessor void BlendColumns(const std::vector<Channels>& line, const Taps& columns, Pixel tint, Pixel* to,
                                    int width) {
-    const Pixel tints[2] = {tint, tint};
-    const Pair spreadTint = Spread(tints);
+    const Words spreadTint = Spread(tint);
     const Channels* from = line.data() - columns.first();
     switch (columns.count()) {
         case 1:
