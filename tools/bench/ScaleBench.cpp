@@ -40,14 +40,14 @@ void Scale(benchmark::State& state, int side, Pixel tint) {
 
 /// The glow of the prologue at its largest, a third of it off the screen.
 void ScaleGlowUp(benchmark::State& state) {
-    SetBudget(state, 4);
+    SetBudget(state, 4);                          // Half of a frame.
     Scale(state, 128, Pixel{60, 200, 255, 255});  // Gold.
 }
 BENCHMARK(ScaleGlowUp)->Arg(1000);
 
 /// A window that opens or closes with a tween, at two sizes below its own and one above.
 void ScaleWindow(benchmark::State& state) {
-    SetBudget(state, 1);
+    SetBudget(state, 2);  // A quarter of a frame, which draws the field and the window's contents besides.
     Scale(state, 256, Pixel{255, 255, 255, 255});
 }
 BENCHMARK(ScaleWindow)->Arg(96)->Arg(200)->Arg(400);

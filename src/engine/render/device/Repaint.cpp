@@ -254,12 +254,18 @@ Bitmap Scale(PixelView picture, const Recipe& recipe) {
     const Taps columns(recipe.source.w, recipe.width, wanted.x, wanted.w, recipe.flipX);
     const Taps rows(recipe.source.h, recipe.height, wanted.y, wanted.h, recipe.flipY);
 
-    Bitmap result(wanted.w, wanted.h);
-    if (wanted.isEmpty()) return result;
+    Bitmap result;
+    if (wanted.isEmpty()) return Bitmap(wanted.w, wanted.h);
+    result.width = wanted.w;
+    result.height = wanted.h;
+    // Row by row, since filling the whole picture first, a pixel at a time, costs more than copying each row.
+    result.pixels.reserve(static_cast<size_t>(wanted.w) * wanted.h);
     std::vector<Channels> line;
+    std::vector<Pixel> row(wanted.w);
     for (int y = 0; y < wanted.h; ++y) {
         BlendRows(picture, recipe.source, rows, y, columns, line);
-        BlendColumns(line, columns, recipe.tint, &result.at(0, y), wanted.w);
+        BlendColumns(line, columns, recipe.tint, row.data(), wanted.w);
+        result.pixels.insert(result.pixels.end(), row.begin(), row.end());
     }
     return result;
 }
