@@ -111,7 +111,8 @@ Inlined void ToPixels(Pair blend, Words tint, Pixel* to) {
 }
 
 /// For each new pixel along one axis, the old pixels that it covers and by how much. Every new pixel has as many
-/// taps, those that it needs fewer of weighing nothing, so that the loop over them has a length known ahead.
+/// taps, on old pixels side by side, those that it needs fewer of weighing nothing, so that the loop over them has a
+/// length known ahead.
 class Taps {
 public:
     Taps(int oldLength, int newLength, int firstWanted, int wantedCount, bool isFlipped) {
@@ -140,6 +141,8 @@ public:
     int last() const { return last_; }
     const int* indices(int pixel) const { return &indices_[static_cast<size_t>(pixel) * count_]; }
     const float* weights(int pixel) const { return &weights_[static_cast<size_t>(pixel) * count_]; }
+    /// When each pixel has two taps: the weight of its first tap four times, then that of its second.
+    const Pair& spreadWeights(int pixel) const { return spreadWeights_[pixel]; }
 
 private:
     struct Tap {
@@ -154,21 +157,31 @@ private:
         }
     }
 
-    /// Repeats the last tap of each pixel, with no weight, up to the most that any pixel has.
+    /// Widens the taps of each pixel, with taps that weigh nothing, to a run of as many as the most that any pixel has,
+    /// all within the old pixels that some pixel covers. Adding nothing leaves every sum as it was.
     void Pad(const std::vector<size_t>& starts, const std::vector<Tap>& taps) {
+        first_ = taps.empty() ? 0 : taps.front().index;
+        last_ = first_;
+        for (const Tap& tap : taps) {
+            first_ = std::min(first_, tap.index);
+            last_ = std::max(last_, tap.index);
+        }
         for (size_t pixel = 0; pixel + 1 < starts.size(); ++pixel) {
             count_ = std::max(count_, static_cast<int>(starts[pixel + 1] - starts[pixel]));
         }
-        first_ = taps.empty() ? 0 : taps.front().index;
-        last_ = first_;
         for (size_t pixel = 0; pixel + 1 < starts.size(); ++pixel) {
-            for (size_t i = starts[pixel]; i < starts[pixel] + count_; ++i) {
-                const bool isPadding = i >= starts[pixel + 1];
-                const Tap& tap = taps[isPadding ? starts[pixel + 1] - 1 : i];
-                indices_.push_back(tap.index);
-                weights_.push_back(isPadding ? 0 : tap.weight);
-                first_ = std::min(first_, tap.index);
-                last_ = std::max(last_, tap.index);
+            const Tap* real = &taps[starts[pixel]];
+            const int realCount = static_cast<int>(starts[pixel + 1] - starts[pixel]);
+            const int start = std::max(first_, std::min(real->index, last_ - count_ + 1));
+            for (int index = start; index < start + count_; ++index) {
+                const int which = index - real->index;
+                indices_.push_back(index);
+                weights_.push_back(which >= 0 && which < realCount ? real[which].weight : 0);
+            }
+            if (count_ == 2) {
+                const float* weights = &weights_[weights_.size() - 2];
+                spreadWeights_.push_back(Pair{weights[0], weights[0], weights[0], weights[0], weights[1], weights[1],
+                                              weights[1], weights[1]});
             }
         }
     }
@@ -178,6 +191,7 @@ private:
     int last_ = 0;
     std::vector<int> indices_;
     std::vector<float> weights_;
+    std::vector<Pair> spreadWeights_;
 };
 
 /// Sums the rows that new row `y` covers, for the old columns from `columns.first()` to `columns.last()`, and one
@@ -217,6 +231,15 @@ Inlined Pair BlendPair(const Channels* line, const Taps& columns, int x, int cou
                  Pair{left, left, left, left, right, right, right, right};
     }
     return blend;
+}
+
+/// The blend of new pixels `x` and `x + 1`, from two taps each: both taps of a pixel are loaded at once.
+template <>
+Inlined Pair BlendPair<2>(const Channels* line, const Taps& columns, int x, int) {
+    const Pair left = Load(line + columns.indices(x)[0]) * columns.spreadWeights(x);
+    const Pair right = Load(line + columns.indices(x + 1)[0]) * columns.spreadWeights(x + 1);
+    return __builtin_shufflevector(left, right, 0, 1, 2, 3, 8, 9, 10, 11) +
+           __builtin_shufflevector(left, right, 4, 5, 6, 7, 12, 13, 14, 15);
 }
 
 /// Sums the columns of `line` that each new pixel covers, and tints the result.
