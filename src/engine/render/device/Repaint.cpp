@@ -9,14 +9,14 @@
 #endif
 
 /// For what the loops below call: a clone for another processor cannot call out to the plain one for each pixel.
-#define Inlined [[gnu::always_inline]] inline
+#define VASK_INLINED [[gnu::always_inline]] inline
 
 #ifdef __x86_64__
 /// The loops that run over each pixel, built twice, the wider build chosen when the game starts on a processor that
 /// has it.
-#define ForEachProcessor __attribute__((target_clones("avx2", "default")))
+#define VASK_FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
 #else
-#define ForEachProcessor
+#define VASK_FOR_EACH_PROCESSOR
 #endif
 
 // The wide vectors below never cross a call: every function that takes or returns them is inlined.
@@ -35,22 +35,22 @@ using PairBytes = uint8_t __attribute__((vector_size(8)));
 using Ints = int32_t __attribute__((vector_size(16)));
 using Words = uint16_t __attribute__((vector_size(16)));
 
-Inlined Pair Join(Channels left, Channels right) {
+VASK_INLINED Pair Join(Channels left, Channels right) {
     return __builtin_shufflevector(left, right, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
-Inlined Pair Load(const Channels* left) {
+VASK_INLINED Pair Load(const Channels* left) {
     Pair pair;
     std::memcpy(&pair, left, sizeof pair);
     return pair;
 }
 
-Inlined void Store(Pair pair, Channels* left) {
+VASK_INLINED void Store(Pair pair, Channels* left) {
     std::memcpy(static_cast<void*>(left), &pair, sizeof pair);
 }
 
 /// Two pixels as floats.
-Inlined Pair Spread(const Pixel* pixels) {
+VASK_INLINED Pair Spread(const Pixel* pixels) {
 #ifdef __SSE2__
     // Widened by hand: the compiler's own way converts one byte at a time.
     const __m128i zero = _mm_setzero_si128();
@@ -65,7 +65,7 @@ Inlined Pair Spread(const Pixel* pixels) {
 }
 
 /// Two pixels weighted by their alphas, so that clear pixels lend no colour, and by `weight`.
-Inlined Pair Weighted(const Pixel* pixels, float weight) {
+VASK_INLINED Pair Weighted(const Pixel* pixels, float weight) {
     const Pair channels = Spread(pixels);
     const Pair alphaWeight = weight * __builtin_shufflevector(channels, channels, 3, 3, 3, 3, 7, 7, 7, 7);
     const Pair ones = Pair{} + 1;
@@ -73,7 +73,7 @@ Inlined Pair Weighted(const Pixel* pixels, float weight) {
 }
 
 /// Two pixels of channels from 0 to 255, a channel to a lane of 16 bits.
-Inlined Words Narrowed(PairInts channels) {
+VASK_INLINED Words Narrowed(PairInts channels) {
 #ifdef __SSE2__
     const Ints left = __builtin_shufflevector(channels, channels, 0, 1, 2, 3);
     const Ints right = __builtin_shufflevector(channels, channels, 4, 5, 6, 7);
@@ -83,7 +83,7 @@ Inlined Words Narrowed(PairInts channels) {
 #endif
 }
 
-Inlined void Store(Words channels, Pixel* to) {
+VASK_INLINED void Store(Words channels, Pixel* to) {
 #ifdef __SSE2__
     // The compiler's own way goes through memory, and stalls the loads that follow.
     const __m128i words = reinterpret_cast<__m128i>(channels);
@@ -95,12 +95,12 @@ Inlined void Store(Words channels, Pixel* to) {
 }
 
 /// A tint for two pixels at once.
-Inlined Words Spread(Pixel tint) {
+VASK_INLINED Words Spread(Pixel tint) {
     return Words{tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a};
 }
 
 /// Divides the colours by the alpha, rounds, and tints as `Tinted` does, whose products fit in 16 bits.
-Inlined void ToPixels(Pair blend, Words tint, Pixel* to) {
+VASK_INLINED void ToPixels(Pair blend, Words tint, Pixel* to) {
     const Pair alpha = __builtin_shufflevector(blend, blend, 3, 3, 3, 3, 7, 7, 7, 7);
     const PairInts isSeen = alpha >= 0.5f;
     const Pair perAlpha = 1 / (isSeen ? alpha : Pair{} + 1);
@@ -196,8 +196,8 @@ private:
 
 /// Sums the rows that new row `y` covers, for the old columns from `columns.first()` to `columns.last()`, and one
 /// more when that makes an odd number: the line has room for it, and the picture is read no further than the source.
-ForEachProcessor void BlendRows(PixelView picture, const PixelRect& source, const Taps& rows, int y,
-                                const Taps& columns, std::vector<Channels>& line) {
+VASK_FOR_EACH_PROCESSOR void BlendRows(PixelView picture, const PixelRect& source, const Taps& rows, int y,
+                                       const Taps& columns, std::vector<Channels>& line) {
     const int first = columns.first();
     const int width = columns.last() - first + 1;
     line.assign(width + 1, Channels{});
@@ -217,7 +217,7 @@ ForEachProcessor void BlendRows(PixelView picture, const PixelRect& source, cons
 
 /// The blend of new pixels `x` and `x + 1`, from `kCount` taps each, or `count` when that is 0.
 template <int kCount>
-Inlined Pair BlendPair(const Channels* line, const Taps& columns, int x, int count) {
+VASK_INLINED Pair BlendPair(const Channels* line, const Taps& columns, int x, int count) {
     if constexpr (kCount > 0) count = kCount;
     const int* leftIndices = columns.indices(x);
     const int* rightIndices = leftIndices + count;
@@ -235,7 +235,7 @@ Inlined Pair BlendPair(const Channels* line, const Taps& columns, int x, int cou
 
 /// The blend of new pixels `x` and `x + 1`, from two taps each: both taps of a pixel are loaded at once.
 template <>
-Inlined Pair BlendPair<2>(const Channels* line, const Taps& columns, int x, int) {
+VASK_INLINED Pair BlendPair<2>(const Channels* line, const Taps& columns, int x, int) {
     const Pair left = Load(line + columns.indices(x)[0]) * columns.spreadWeights(x);
     const Pair right = Load(line + columns.indices(x + 1)[0]) * columns.spreadWeights(x + 1);
     return __builtin_shufflevector(left, right, 0, 1, 2, 3, 8, 9, 10, 11) +
@@ -244,7 +244,7 @@ Inlined Pair BlendPair<2>(const Channels* line, const Taps& columns, int x, int)
 
 /// Sums the columns of `line` that each new pixel covers, and tints the result.
 template <int kCount>
-Inlined void BlendColumns(const Channels* line, const Taps& columns, Words tint, Pixel* to, int width) {
+VASK_INLINED void BlendColumns(const Channels* line, const Taps& columns, Words tint, Pixel* to, int width) {
     int x = 0;
     for (; x + 1 < width; x += 2) ToPixels(BlendPair<kCount>(line, columns, x, columns.count()), tint, to + x);
     if (x < width) {
@@ -254,8 +254,8 @@ Inlined void BlendColumns(const Channels* line, const Taps& columns, Words tint,
     }
 }
 
-ForEachProcessor void BlendColumns(const std::vector<Channels>& line, const Taps& columns, Pixel tint, Pixel* to,
-                                   int width) {
+VASK_FOR_EACH_PROCESSOR void BlendColumns(const std::vector<Channels>& line, const Taps& columns, Pixel tint, Pixel* to,
+                                          int width) {
     const Words spreadTint = Spread(tint);
     const Channels* from = line.data() - columns.first();
     switch (columns.count()) {
@@ -277,8 +277,8 @@ Bitmap Scale(PixelView picture, const Recipe& recipe) {
     const Taps columns(recipe.source.w, recipe.width, wanted.x, wanted.w, recipe.flipX);
     const Taps rows(recipe.source.h, recipe.height, wanted.y, wanted.h, recipe.flipY);
 
-    Bitmap result;
     if (wanted.isEmpty()) return Bitmap(wanted.w, wanted.h);
+    Bitmap result;
     result.width = wanted.w;
     result.height = wanted.h;
     // Row by row, since filling the whole picture first, a pixel at a time, costs more than copying each row.

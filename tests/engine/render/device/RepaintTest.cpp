@@ -139,9 +139,9 @@ int LargestDifference(const Bitmap& left, const Bitmap& right) {
 }
 
 struct Case {
-    const char* name;
-    int sourceWidth;
-    int sourceHeight;
+    const char* name = "";
+    int sourceWidth = 0;
+    int sourceHeight = 0;
     Recipe recipe;  ///< Its source is filled in from the sheet.
 };
 
