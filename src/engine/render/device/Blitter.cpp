@@ -105,17 +105,30 @@ void Blitter::Flush() {
                          .isOpaque = drawing.isSolid,
                          .isExact = drawing.rotation == 0});
     }
-    const std::vector<bool> hidden = FindHidden(areas);
+    const std::vector<Uncovered> uncovered = FindUncovered(areas);
     for (size_t index = 0; index < waiting_.size(); ++index) {
-        if (hidden[index]) continue;
-        const Drawing& drawing = waiting_[index];
-        if (drawing.texture) {
-            DrawBlit(drawing);
-        } else {
-            DrawFill(drawing);
+        Drawing& drawing = waiting_[index];
+        if (uncovered[index].isWhole) {
+            Draw(drawing);
+            continue;
+        }
+        // What is in sight of an upright drawing is drawn through a clip round each piece, which leaves the same
+        // pixels as the whole drawing would there.
+        for (const PixelRect& piece : uncovered[index].parts()) {
+            drawing.clip = piece;
+            if (!drawing.texture) drawing.area = piece;
+            Draw(drawing);
         }
     }
     waiting_.clear();
+}
+
+void Blitter::Draw(const Drawing& drawing) {
+    if (drawing.texture) {
+        DrawBlit(drawing);
+    } else {
+        DrawFill(drawing);
+    }
 }
 
 void Blitter::DrawFill(const Drawing& fill) {

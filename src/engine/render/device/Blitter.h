@@ -57,6 +57,7 @@ private:
                 const DrawOptions& options);
     /// Draws what is waiting, leaving out what is hidden.
     void Flush();
+    void Draw(const Drawing& drawing);
     void DrawFill(const Drawing& fill);
     void DrawBlit(const Drawing& blit);
     void UseClip(const PixelRect& clip);

@@ -12,40 +12,73 @@ namespace {
 
 using testing::ElementsAreArray;
 
-TEST(OcclusionTest, HidesOnlyWhatALaterOpaqueDrawingCoversWholly) {
+/// What of a drawing is left to draw, as a test states it.
+std::vector<PixelRect> Left(const Uncovered& uncovered, const DrawnArea& drawing) {
+    if (uncovered.isWhole) return {drawing.visible};
+    return {uncovered.parts().begin(), uncovered.parts().end()};
+}
+
+TEST(OcclusionTest, LeavesOutWhatLaterOpaqueDrawingsCover) {
     const PixelRect screen{0, 0, 100, 200};
     const PixelRect window{10, 20, 80, 160};
+    const std::vector<PixelRect> edges{{0, 0, 100, 20}, {0, 180, 100, 20}, {0, 20, 10, 160}, {90, 20, 10, 160}};
     const struct {
         DrawnArea drawing;
-        bool isHidden = false;
+        std::vector<PixelRect> left;
         const char* what = "";
     } cases[] = {
-        {{screen, true}, false, "the ground, larger than the window"},
-        {{{20, 30, 10, 10}, false}, true, "a monster under the window"},
-        {{{5, 30, 10, 10}, false}, false, "one half under the window"},
-        {{{20, 30, 10, 10}, true, false}, false, "a turned picture, which may reach further"},
-        {{{40, 40, 0, 5}, false}, true, "nothing in sight"},
-        {{screen, false}, false, "the dimming"},
-        {{window, true}, false, "the window"},
-        {{{30, 30, 10, 10}, false}, false, "on the window"},
+        {{screen, true}, edges, "the ground, larger than the window: its edges"},
+        {{{20, 30, 10, 10}, false}, {}, "a monster under the window"},
+        {{{5, 30, 10, 10}, false}, {{5, 30, 10, 10}}, "one half under the window, too small to be cut"},
+        {{{0, 100, 100, 50}, false}, {{0, 100, 10, 50}, {90, 100, 10, 50}}, "a tree across the window: both ends"},
+        {{{20, 30, 10, 10}, true, false}, {{20, 30, 10, 10}}, "a turned picture, which may reach further"},
+        {{{40, 40, 0, 5}, false}, {}, "nothing in sight"},
+        {{screen, false}, edges, "the dimming"},
+        {{window, true}, {window}, "the window"},
+        {{{30, 30, 10, 10}, false}, {{30, 30, 10, 10}}, "on the window"},
     };
     std::vector<DrawnArea> drawings;
-    std::vector<bool> expected;
-    for (const auto& each : cases) {
-        drawings.push_back(each.drawing);
-        expected.push_back(each.isHidden);
+    for (const auto& each : cases) drawings.push_back(each.drawing);
+    const std::vector<Uncovered> uncovered = FindUncovered(drawings);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(Left(uncovered[i], drawings[i]), testing::UnorderedElementsAreArray(cases[i].left))
+            << cases[i].what;
     }
-    const std::vector<bool> hidden = FindHidden(drawings);
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(hidden[i], expected[i]) << cases[i].what;
+}
+
+TEST(OcclusionTest, TwoWindowsSideBySideHideWhatLiesUnderBoth) {
+    const std::vector<DrawnArea> drawings{
+        {{40, 10, 20, 20}, false}, {{0, 0, 50, 100}, true}, {{50, 0, 50, 100}, true}};
+    EXPECT_TRUE(FindUncovered(drawings)[0].isHidden());
 }
 
 TEST(OcclusionTest, KeepsTheLargestCoversWhenThereAreMany) {
     // Small opaque tiles over the window come after it, and must not push the window out of the reckoning.
     std::vector<DrawnArea> drawings{{{20, 20, 10, 10}, false}, {{0, 0, 100, 100}, true}};
     for (int i = 0; i < 8; ++i) drawings.push_back({{i * 10, 0, 5, 5}, true});
-    const std::vector<bool> hidden = FindHidden(drawings);
-    EXPECT_TRUE(hidden[0]);
-    EXPECT_THAT(std::vector<bool>(hidden.begin() + 1, hidden.end()), testing::Each(false));
+    const std::vector<Uncovered> uncovered = FindUncovered(drawings);
+    EXPECT_TRUE(uncovered[0].isHidden());
+    for (size_t i = 1; i < uncovered.size(); ++i) EXPECT_TRUE(uncovered[i].isWhole) << i;
+}
+
+TEST(OcclusionTest, CutsADrawingIntoNoMorePiecesThanAreKept) {
+    // Four bars over a large dimming would cut it into ten pieces: it is cut by as many bars as fit. The pieces
+    // must not overlap, or a see-through drawing would be blended twice there.
+    const PixelRect whole{0, 0, 300, 300};
+    std::vector<DrawnArea> drawings{{whole, false}};
+    for (int i = 0; i < 4; ++i) drawings.push_back({{50 + i * 60, 50, 30, 200}, true});
+    const Uncovered left = FindUncovered(drawings)[0];
+    ASSERT_FALSE(left.isWhole);
+    ASSERT_LE(left.count, Uncovered::kMostPieces);
+    int64_t area = 0;
+    for (size_t i = 0; i < left.count; ++i) {
+        const PixelRect& piece = left.pieces[i];
+        area += int64_t{piece.w} * piece.h;
+        EXPECT_EQ(piece.Intersection(whole), piece);
+        for (size_t j = i + 1; j < left.count; ++j) EXPECT_TRUE(piece.Intersection(left.pieces[j]).isEmpty());
+    }
+    EXPECT_GT(area, 300 * 300 - 4 * 30 * 200);
+    EXPECT_LT(area, 300 * 300);
 }
 
 TEST(OcclusionTest, AWindowOverTheFieldLeavesTheSamePictureWithLessDrawn) {
@@ -68,6 +101,43 @@ TEST(OcclusionTest, AWindowOverTheFieldLeavesTheSamePictureWithLessDrawn) {
     const auto [alone, drawnAlone] = paint(false);
     EXPECT_THAT(withField, ElementsAreArray(alone));
     EXPECT_EQ(drawnWithField, drawnAlone) << "the field under the window reached the pixels";
+}
+
+TEST(OcclusionTest, TheFieldRoundAWindowLooksAsIfDrawnWhole) {
+    // Drawn one at a time, by reading the pixels after each, nothing waits to be covered and everything is drawn
+    // whole: the picture that results must be the same.
+    const auto paint = [](bool isEachAlone) {
+        const Texture tile(Quarters(8));
+        Display display({.offScreenWidth = 360, .offScreenHeight = 640});
+        DrawLog log;
+        Canvas& canvas = display.BeginFrame();
+        const auto drawn = [&] {
+            if (isEachAlone) (void)display.ReadPixels();
+        };
+        canvas.FillRect({0, 0, 720, 1280}, Color::FromRgb(0x208040));
+        drawn();
+        canvas.DrawTexture(tile, {-40, 300, 256, 256}, {.color = {1, 1, 1, 0.5f}});
+        drawn();
+        canvas.DrawTexture(tile, {600, 40, 200, 300});
+        drawn();
+        canvas.FillRect({0, 1000, 720, 200}, {0.8f, 0.2f, 0.1f, 0.6f});
+        drawn();
+        canvas.FillRect({0, 0, 720, 1280}, {0, 0, 0, 0.7f});
+        drawn();
+        canvas.FillRect({20, 72, 680, 1100}, Color::FromRgb(0x4030a0));
+        drawn();
+        const Bitmap frame = *display.ReadPixels();
+        int64_t area = 0;
+        for (const DrawLog::Entry& entry : log.entries) {
+            const PixelRect visible = entry.area.Intersection(entry.clip);
+            area += int64_t{visible.w} * visible.h;
+        }
+        return std::pair(frame.pixels, area);
+    };
+    const auto [trimmed, trimmedArea] = paint(false);
+    const auto [whole, wholeArea] = paint(true);
+    EXPECT_THAT(trimmed, ElementsAreArray(whole));
+    EXPECT_LT(trimmedArea * 2, wholeArea) << "the field under the window reached the pixels";
 }
 
 }  // namespace
