@@ -5,6 +5,7 @@
 #include "engine/render/device/Occlusion.h"
 #include "engine/render/device/Overlay.h"
 #include "engine/render/device/SdlHandles.h"
+#include "engine/render/device/Turn.h"
 #include "engine/render/device/Wash.h"
 
 namespace vask {
@@ -155,12 +156,21 @@ void Blitter::DrawBlit(const Drawing& blit) {
         DrawLog::Get().entries.push_back(
             {renderer_, blit.clip, blit.area, recipe.tint, native, recipe.source, blit.rotation, blit.isSolid});
     }
+    const PixelView pixels = blit.texture->pixels();
+    const PixelView picture{pixels.row(recipe.source.y) + recipe.source.x, pixels.stride};
     if (SDL_Surface* surface = blit.isSolid || blit.rotation != 0 ? nullptr : FrameBuffer()) {
         // An upright picture that gets here is scaled, mirrored and coloured already.
-        const PixelView pixels = blit.texture->pixels();
         SDL_RenderFlush(renderer_);
-        return Overlay(*surface, blit.area, blit.clip, {pixels.row(recipe.source.y) + recipe.source.x, pixels.stride},
-                       recipe.tint.a);
+        return Overlay(*surface, blit.area, blit.clip, picture, recipe.tint.a);
+    }
+    if (SDL_Surface* surface = blit.isReadyToTurn() ? FrameBuffer() : nullptr) {
+        SDL_RenderFlush(renderer_);
+        const Turning turning{
+            .area = blit.area,
+            .degrees = blit.rotation,
+            .pivot = {blit.origin.x * static_cast<float>(blit.area.w), blit.origin.y * static_cast<float>(blit.area.h)},
+            .opacity = recipe.tint.a};
+        return OverlayTurned(*surface, blit.clip, picture, turning);
     }
     UseClip(blit.clip);
     SDL_SetTextureBlendMode(native, blit.isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -177,6 +187,11 @@ void Blitter::DrawBlit(const Drawing& blit) {
     const SDL_Point centre{static_cast<int>(SDL_lroundf(blit.origin.x * blit.area.w)),
                            static_cast<int>(SDL_lroundf(blit.origin.y * blit.area.h))};
     SDL_RenderCopyEx(renderer_, native, &from, &to, -blit.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Blitter::Drawing::isReadyToTurn() const {
+    return texture && rotation != 0 && recipe.source.w == area.w && recipe.source.h == area.h && !recipe.flipX &&
+           !recipe.flipY && recipe.tint.r == 255 && recipe.tint.g == 255 && recipe.tint.b == 255;
 }
 
 void Blitter::UseClip(const PixelRect& clip) {

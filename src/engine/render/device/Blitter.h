@@ -50,6 +50,9 @@ private:
         float rotation = 0;
         Vec2 origin;
         bool isSolid = false;
+
+        /// Whether it is a turned copy made at the size it is drawn, mirrored and coloured already.
+        bool isReadyToTurn() const;
     };
 
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);

@@ -16,8 +16,8 @@ int64_t AreaOf(const PixelRect& rect) {
 }
 
 /// Appends what of `rect` lies outside `cover`: up to four bands, above, below, left and right. A cover that takes
-/// only a little of it, a small part of a large drawing, leaves it whole. False when that would make more than `pieces` holds, and then nothing is
-/// appended.
+/// only a little of it, a small part of a large drawing, leaves it whole. False when that would make more than `pieces`
+/// holds, and then nothing is appended.
 bool Subtract(const PixelRect& rect, const PixelRect& cover, Uncovered& pieces) {
     const PixelRect overlap = rect.Intersection(cover);
     if (overlap == rect) return true;

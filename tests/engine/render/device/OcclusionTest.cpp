@@ -47,8 +47,7 @@ TEST(OcclusionTest, LeavesOutWhatLaterOpaqueDrawingsCover) {
 }
 
 TEST(OcclusionTest, TwoWindowsSideBySideHideWhatLiesUnderBoth) {
-    const std::vector<DrawnArea> drawings{
-        {{40, 10, 20, 20}, false}, {{0, 0, 50, 100}, true}, {{50, 0, 50, 100}, true}};
+    const std::vector<DrawnArea> drawings{{{40, 10, 20, 20}, false}, {{0, 0, 50, 100}, true}, {{50, 0, 50, 100}, true}};
     EXPECT_TRUE(FindUncovered(drawings)[0].isHidden());
 }
 

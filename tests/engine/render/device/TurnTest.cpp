@@ -1,0 +1,101 @@
+#include "engine/render/device/Turn.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/device/SdlHandles.h"
+
+namespace vask {
+namespace {
+
+constexpr Uint32 kGrey = 0x506070;
+
+SurfaceHandle GreySurface(int width, int height) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(surface.get(), nullptr, kGrey);
+    return surface;
+}
+
+Pixel At(const SDL_Surface& surface, int x, int y) {
+    return static_cast<const Pixel*>(surface.pixels)[y * (surface.pitch / sizeof(Pixel)) + x];
+}
+
+int Difference(Pixel a, Pixel b) {
+    return std::max({std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r)});
+}
+
+/// A picture with colour running both ways and a clear stripe through it.
+Bitmap Striped() {
+    Bitmap picture(40, 24);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto alpha = static_cast<uint8_t>(x >= 16 && x < 20 ? 0 : 255);
+            picture.at(x, y) = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10), 200, alpha};
+        }
+    }
+    return picture;
+}
+
+TEST(TurnTest, LiesWhereSdlWouldTurnIt) {
+    const Bitmap picture = Striped();
+    const PixelRect area{30, 40, picture.width, picture.height};
+    for (const float degrees : {30.f, 90.f, 135.f, -60.f}) {
+        for (const Vec2 pivot : {Vec2{20, 12}, Vec2{0, 0}}) {
+            const SurfaceHandle ours = GreySurface(100, 100);
+            OverlayTurned(*ours, {0, 0, 100, 100}, {picture.pixels.data(), picture.width},
+                          {.area = area, .degrees = degrees, .pivot = pivot});
+
+            const SurfaceHandle theirs = GreySurface(100, 100);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs.get());
+            const SurfaceHandle source = SurfaceOver(picture);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source.get());
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            const SDL_Rect to{area.x, area.y, area.w, area.h};
+            const SDL_Point centre{static_cast<int>(pivot.x), static_cast<int>(pivot.y)};
+            SDL_RenderCopyEx(renderer, texture, nullptr, &to, -degrees, &centre, SDL_FLIP_NONE);
+            SDL_RenderFlush(renderer);
+
+            int far = 0;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 100; ++x) far += Difference(At(*ours, x, y), At(*theirs, x, y)) > 64;
+            }
+            // Only along the edges may the two smooth differently.
+            EXPECT_LT(far, area.w * area.h / 10) << degrees << " degrees about " << pivot.x << ", " << pivot.y;
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+}
+
+TEST(TurnTest, AQuarterTurnMovesEveryPixelWhole) {
+    Bitmap picture(4, 2);
+    for (int i = 0; i < 8; ++i) picture.pixels[i] = {static_cast<uint8_t>(i * 30), 0, 0, 255};
+    const SurfaceHandle surface = GreySurface(30, 30);
+    OverlayTurned(*surface, {0, 0, 30, 30}, {picture.pixels.data(), 4},
+                  {.area = {10, 10, 4, 2}, .degrees = 90, .pivot = {2, 1}});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            // Anticlockwise: the right end rises.
+            EXPECT_EQ(At(*surface, 11 + y, 12 - x).b, picture.at(x, y).b) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(At(*surface, 10, 10).b, At(*surface, 0, 0).b) << "the picture lies only where it was turned to";
+}
+
+TEST(TurnTest, FadesAndKeepsInsideTheClip) {
+    const Bitmap white(10, 10, {255, 255, 255, 255});
+    const SurfaceHandle surface = GreySurface(40, 40);
+    OverlayTurned(*surface, {0, 0, 20, 40}, {white.pixels.data(), 10},
+                  {.area = {15, 15, 10, 10}, .degrees = 45, .pivot = {5, 5}, .opacity = 128});
+    const Pixel middle = At(*surface, 19, 20);
+    EXPECT_NEAR(middle.r, (0x50 + 255) / 2, 2);
+    EXPECT_NEAR(middle.b, (0x70 + 255) / 2, 2);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 20; x < 40; ++x)
+            ASSERT_EQ(Difference(At(*surface, x, y), At(*surface, 0, 0)), 0) << x << ", " << y;
+    }
+}
+
+}  // namespace
+}  // namespace vask
