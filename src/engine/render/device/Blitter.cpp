@@ -5,6 +5,7 @@
 #include "engine/render/device/Occlusion.h"
 #include "engine/render/device/Overlay.h"
 #include "engine/render/device/SdlHandles.h"
+#include "engine/render/device/Solid.h"
 #include "engine/render/device/Turn.h"
 #include "engine/render/device/Wash.h"
 
@@ -138,9 +139,9 @@ void Blitter::DrawFill(const Drawing& fill) {
         DrawLog::Get().entries.push_back(
             {.renderer = renderer_, .clip = fill.clip, .area = fill.area, .color = color, .isSolid = fill.isSolid});
     }
-    if (SDL_Surface* surface = color.a < 255 ? FrameBuffer() : nullptr) {
+    if (SDL_Surface* surface = FrameBuffer()) {
         SDL_RenderFlush(renderer_);
-        return Wash(*surface, fill.area, color);
+        return fill.isSolid ? FillSolid(*surface, fill.area, color) : Wash(*surface, fill.area, color);
     }
     UseClip(fill.clip);
     const SDL_Rect rect = ToSdl(fill.area);
@@ -163,7 +164,11 @@ void Blitter::DrawBlit(const Drawing& blit) {
         SDL_RenderFlush(renderer_);
         return Overlay(*surface, blit.area, blit.clip, picture, recipe.tint.a);
     }
-    if (SDL_Surface* surface = blit.isReadyToTurn() ? FrameBuffer() : nullptr) {
+    if (SDL_Surface* surface = blit.isSolid && blit.isReady() ? FrameBuffer() : nullptr) {
+        SDL_RenderFlush(renderer_);
+        return CopySolid(*surface, blit.area, blit.clip, picture);
+    }
+    if (SDL_Surface* surface = blit.rotation != 0 && blit.isReady() ? FrameBuffer() : nullptr) {
         SDL_RenderFlush(renderer_);
         const Turning turning{
             .area = blit.area,
@@ -189,9 +194,9 @@ void Blitter::DrawBlit(const Drawing& blit) {
     SDL_RenderCopyEx(renderer_, native, &from, &to, -blit.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool Blitter::Drawing::isReadyToTurn() const {
-    return texture && rotation != 0 && recipe.source.w == area.w && recipe.source.h == area.h && !recipe.flipX &&
-           !recipe.flipY && recipe.tint.r == 255 && recipe.tint.g == 255 && recipe.tint.b == 255;
+bool Blitter::Drawing::isReady() const {
+    return texture && recipe.source.w == area.w && recipe.source.h == area.h && !recipe.flipX && !recipe.flipY &&
+           recipe.tint.r == 255 && recipe.tint.g == 255 && recipe.tint.b == 255;
 }
 
 void Blitter::UseClip(const PixelRect& clip) {

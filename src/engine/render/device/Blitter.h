@@ -51,8 +51,8 @@ private:
         Vec2 origin;
         bool isSolid = false;
 
-        /// Whether it is a turned copy made at the size it is drawn, mirrored and coloured already.
-        bool isReadyToTurn() const;
+        /// Whether it is a picture at the size it is drawn, mirrored and coloured already but for its opacity.
+        bool isReady() const;
     };
 
     void BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area, const DrawOptions& options);
