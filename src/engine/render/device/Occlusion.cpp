@@ -44,10 +44,13 @@ bool Subtract(const PixelRect& rect, const PixelRect& cover, Uncovered& pieces) 
 /// The largest opaque rectangles drawn after the drawing in hand.
 class Covers {
 public:
-    /// Takes away each cover in turn, as long as what is left fits in a few pieces.
+    /// Takes away each cover in turn, the largest first, as long as what is left fits in a few pieces.
     Uncovered Trim(const PixelRect& rect) const {
+        std::array<PixelRect, kMostCovers> largestFirst = covers_;
+        std::sort(largestFirst.begin(), largestFirst.begin() + count_,
+                  [](const auto& a, const auto& b) { return AreaOf(a) > AreaOf(b); });
         Uncovered left{.isWhole = false, .count = 1, .pieces = {rect}};
-        for (const PixelRect& cover : std::span(covers_).first(count_)) {
+        for (const PixelRect& cover : std::span(largestFirst).first(count_)) {
             Uncovered next{.isWhole = false};
             bool fits = true;
             for (const PixelRect& piece : left.parts()) fits = fits && Subtract(piece, cover, next);

@@ -17,7 +17,7 @@ struct DrawnArea {
 
 /// What of a drawing is left in sight: all of it, nothing, or a few rectangles of it.
 struct Uncovered {
-    static constexpr size_t kMostPieces = 4;
+    static constexpr size_t kMostPieces = 8;
 
     bool isWhole = true;
     size_t count = 0;  ///< Of `pieces`, when not whole.

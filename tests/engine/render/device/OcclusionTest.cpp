@@ -61,11 +61,12 @@ TEST(OcclusionTest, KeepsTheLargestCoversWhenThereAreMany) {
 }
 
 TEST(OcclusionTest, CutsADrawingIntoNoMorePiecesThanAreKept) {
-    // Four bars over a large dimming would cut it into ten pieces: it is cut by as many bars as fit. The pieces
-    // must not overlap, or a see-through drawing would be blended twice there.
+    // Four squares on a large dimming would cut it into nine pieces: it is cut by as many as fit. The pieces must
+    // not overlap, or a see-through drawing would be blended twice there.
     const PixelRect whole{0, 0, 300, 300};
     std::vector<DrawnArea> drawings{{whole, false}};
-    for (int i = 0; i < 4; ++i) drawings.push_back({{50 + i * 60, 50, 30, 200}, true});
+    for (const auto& [x, y] : {std::pair{20, 20}, {210, 20}, {20, 210}, {210, 210}})
+        drawings.push_back({{x, y, 70, 70}, true});
     const Uncovered left = FindUncovered(drawings)[0];
     ASSERT_FALSE(left.isWhole);
     ASSERT_LE(left.count, Uncovered::kMostPieces);
@@ -76,7 +77,7 @@ TEST(OcclusionTest, CutsADrawingIntoNoMorePiecesThanAreKept) {
         EXPECT_EQ(piece.Intersection(whole), piece);
         for (size_t j = i + 1; j < left.count; ++j) EXPECT_TRUE(piece.Intersection(left.pieces[j]).isEmpty());
     }
-    EXPECT_GT(area, 300 * 300 - 4 * 30 * 200);
+    EXPECT_GT(area, 300 * 300 - 4 * 70 * 70);
     EXPECT_LT(area, 300 * 300);
 }
 
