@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/render/device/SdlHandles.h"
 
@@ -37,35 +39,60 @@ Bitmap Striped() {
     return picture;
 }
 
-TEST(TurnTest, LiesWhereSdlWouldTurnIt) {
-    const Bitmap picture = Striped();
-    const PixelRect area{30, 40, picture.width, picture.height};
-    for (const float degrees : {30.f, 90.f, 135.f, -60.f}) {
-        for (const Vec2 pivot : {Vec2{20, 12}, Vec2{0, 0}}) {
-            const SurfaceHandle ours = GreySurface(100, 100);
-            OverlayTurned(*ours, {0, 0, 100, 100}, {picture.pixels.data(), picture.width},
-                          {.area = area, .degrees = degrees, .pivot = pivot});
-
-            const SurfaceHandle theirs = GreySurface(100, 100);
-            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs.get());
-            const SurfaceHandle source = SurfaceOver(picture);
-            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source.get());
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            const SDL_Rect to{area.x, area.y, area.w, area.h};
-            const SDL_Point centre{static_cast<int>(pivot.x), static_cast<int>(pivot.y)};
-            SDL_RenderCopyEx(renderer, texture, nullptr, &to, -degrees, &centre, SDL_FLIP_NONE);
-            SDL_RenderFlush(renderer);
-
-            int far = 0;
-            for (int y = 0; y < 100; ++y) {
-                for (int x = 0; x < 100; ++x) far += Difference(At(*ours, x, y), At(*theirs, x, y)) > 64;
-            }
-            // Only along the edges may the two smooth differently.
-            EXPECT_LT(far, area.w * area.h / 10) << degrees << " degrees about " << pivot.x << ", " << pivot.y;
-            SDL_DestroyTexture(texture);
-            SDL_DestroyRenderer(renderer);
+/// Eight thin spokes, which show an angle a few degrees wrong at their tips.
+Bitmap Spokes() {
+    Bitmap picture(144, 144);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const double degrees = std::atan2(y - 71.5, x - 71.5) * 180 / std::numbers::pi;
+            const bool isSpoke = std::fmod(degrees + 360, 45) < 8;
+            picture.at(x, y) = isSpoke ? Pixel{255, 255, 255, 255} : Pixel{};
         }
     }
+    return picture;
+}
+
+/// How many pixels come out far from what SDL's software renderer makes of the same turn, when ours is turned `error`
+/// degrees further.
+int FarFromSdl(const Bitmap& picture, float degrees, Vec2 pivot, float error = 0) {
+    constexpr int kSide = 240;
+    const PixelRect area{40, 50, picture.width, picture.height};
+    const SurfaceHandle ours = GreySurface(kSide, kSide);
+    OverlayTurned(*ours, {0, 0, kSide, kSide}, {picture.pixels.data(), picture.width},
+                  {.area = area, .degrees = degrees + error, .pivot = pivot});
+
+    const SurfaceHandle theirs = GreySurface(kSide, kSide);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs.get());
+    const SurfaceHandle source = SurfaceOver(picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source.get());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect to{area.x, area.y, area.w, area.h};
+    const SDL_Point centre{static_cast<int>(pivot.x), static_cast<int>(pivot.y)};
+    SDL_RenderCopyEx(renderer, texture, nullptr, &to, -degrees, &centre, SDL_FLIP_NONE);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+
+    int far = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) far += Difference(At(*ours, x, y), At(*theirs, x, y)) > 64;
+    }
+    return far;
+}
+
+TEST(TurnTest, LiesWhereSdlWouldTurnIt) {
+    // Only along the edges may the two smooth differently: a turn five degrees out moves several times as many pixels.
+    const Bitmap striped = Striped();
+    const Bitmap spokes = Spokes();
+    for (const float degrees : {30.f, 90.f, 135.f, -60.f, 200.f, -250.f, 359.f, 5.f, -105.75f}) {
+        for (const Vec2 pivot : {Vec2{20, 12}, Vec2{0, 0}}) {
+            EXPECT_LT(FarFromSdl(striped, degrees, pivot), striped.width * striped.height / 10)
+                << degrees << " degrees about " << pivot.x << ", " << pivot.y;
+        }
+        EXPECT_LT(FarFromSdl(spokes, degrees, {72, 72}), spokes.width * spokes.height / 10) << degrees << " degrees";
+    }
+    EXPECT_GT(FarFromSdl(spokes, 30, {72, 72}, 5), 3 * FarFromSdl(spokes, 30, {72, 72}))
+        << "the test sees a wrong angle";
 }
 
 TEST(TurnTest, AQuarterTurnMovesEveryPixelWhole) {
