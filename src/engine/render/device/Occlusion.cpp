@@ -9,7 +9,7 @@ namespace {
 /// A window's background and the panels on it: more costs time with every drawing and hides little more.
 constexpr size_t kMostCovers = 4;
 /// Smaller drawings are left whole unless they are hidden altogether: pieces of them would save less than they cost.
-constexpr int64_t kWorthTrimming = 64 * 64;
+constexpr int64_t kWorthTrimming = int64_t{64} * 64;
 
 int64_t AreaOf(const PixelRect& rect) {
     return int64_t{rect.w} * rect.h;

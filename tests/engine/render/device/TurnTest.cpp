@@ -116,8 +116,8 @@ TEST(TurnTest, FadesAndKeepsInsideTheClip) {
     OverlayTurned(*surface, {0, 0, 20, 40}, {white.pixels.data(), 10},
                   {.area = {15, 15, 10, 10}, .degrees = 45, .pivot = {5, 5}, .opacity = 128});
     const Pixel middle = At(*surface, 19, 20);
-    EXPECT_NEAR(middle.r, (0x50 + 255) / 2, 2);
-    EXPECT_NEAR(middle.b, (0x70 + 255) / 2, 2);
+    EXPECT_NEAR(middle.r, (0x50 + 255) / 2.0, 2);
+    EXPECT_NEAR(middle.b, (0x70 + 255) / 2.0, 2);
     for (int y = 0; y < 40; ++y) {
         for (int x = 20; x < 40; ++x)
             ASSERT_EQ(Difference(At(*surface, x, y), At(*surface, 0, 0)), 0) << x << ", " << y;
