@@ -8,9 +8,38 @@
 namespace vask {
 namespace {
 
-Lanes Alternating(uint16_t first, uint16_t second) {
-    return Lanes{first, second, first, second, first, second, first, second};
-}
+/// What a colour does to every pixel under it, worked out for a vector of pixels.
+template <typename Lanes>
+struct Tint {
+    Lanes kept;
+    Lanes addedLow;
+    Lanes addedHigh;
+
+    explicit Tint(Pixel color)
+        : kept(Alternating(255 - color.a, 255 - color.a)),
+          addedLow(DividedBy255(Alternating(color.b * color.a, color.r * color.a))),
+          addedHigh(DividedBy255(Alternating(color.g * color.a, 0))) {}
+
+    /// Washes `kCount` pixels of `from` into `into`.
+    template <int kCount>
+    [[gnu::always_inline]] void Over(Pixel* into, const Pixel* from) const {
+        Lanes lanes{};
+        std::memcpy(&lanes, from, kCount * sizeof(Pixel));
+        lanes = (DividedBy255<Lanes>((lanes & 0xFF) * kept) + addedLow) |
+                (DividedBy255<Lanes>((lanes >> 8) * kept) + addedHigh) << 8;
+        std::memcpy(static_cast<void*>(into), &lanes, kCount * sizeof(Pixel));
+    }
+
+private:
+    [[gnu::always_inline]] static Lanes Alternating(uint16_t first, uint16_t second) {
+        Lanes lanes{};
+        for (size_t lane = 0; lane < sizeof(Lanes) / sizeof(uint16_t); lane += 2) {
+            lanes[lane] = first;
+            lanes[lane + 1] = second;
+        }
+        return lanes;
+    }
+};
 
 }  // namespace
 
@@ -18,23 +47,20 @@ bool CanWash(const SDL_Surface& surface) {
     return surface.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&surface);
 }
 
-void Wash(SDL_Surface& surface, const PixelRect& area, Pixel color) {
-    const Lanes kept = Alternating(255 - color.a, 255 - color.a);
-    const Lanes addedLow = DividedBy255(Alternating(color.b * color.a, color.r * color.a));
-    const Lanes addedHigh = DividedBy255(Alternating(color.g * color.a, 0));
-    const auto blend = [=](Pixel* pixels, int count) {
-        Lanes lanes{};
-        std::memcpy(&lanes, pixels, count * sizeof(Pixel));
-        lanes = (DividedBy255((lanes & 0xFF) * kept) + addedLow) | (DividedBy255((lanes >> 8) * kept) + addedHigh) << 8;
-        std::memcpy(static_cast<void*>(pixels), &lanes, count * sizeof(Pixel));
-    };
-
+VASK_WIDE void Wash(SDL_Surface& surface, const PixelRect& area, Pixel color) {
+    const Tint<GroupVectors<kPixelsAtOnce>::Lanes> wide(color);
+    const Tint<GroupVectors<1>::Lanes> narrow(color);
     const PixelRect inside = area.Intersection({0, 0, surface.w, surface.h});
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
         Pixel* row = static_cast<Pixel*>(surface.pixels) + y * (surface.pitch / sizeof(Pixel)) + inside.x;
-        int left = inside.w;
-        for (; left >= kPixelsAtOnce; left -= kPixelsAtOnce, row += kPixelsAtOnce) blend(row, kPixelsAtOnce);
-        for (; left > 0; --left) blend(row++, 1);
+        InGroups(row, inside.w, [&]<int kCount>(int x, Pixel* into) {
+            if constexpr (kCount == kPixelsAtOnce) {
+                wide.template Over<kCount>(into, row + x);
+            } else {
+                narrow.template Over<kCount>(into, row + x);
+            }
+            return true;
+        });
     }
 }
 
