@@ -23,7 +23,7 @@ struct VectorsOf {
 inline constexpr int kPixelsAtOnce = 8;
 #define VASK_WIDE __attribute__((target_clones("avx2", "default")))
 
-// The helpers are always inlined into the function they serve, so that they are built with its registers, and take
+// The functions below are always inlined into the one they serve, so that they are built with its registers, and take
 // vectors by reference. The compiler warns, in every file that works on these vectors, that returning a 32-byte vector
 // without those registers changes the ABI: no such call is ever made.
 #pragma GCC diagnostic ignored "-Wpsabi"
