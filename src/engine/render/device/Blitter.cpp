@@ -151,11 +151,10 @@ void Blitter::DrawFill(const Drawing& fill) {
 }
 
 void Blitter::DrawBlit(const Drawing& blit) {
-    SDL_Texture* native = blit.texture->Upload(*this);
     const Recipe& recipe = blit.recipe;
     if (DrawLog::Exists()) {
-        DrawLog::Get().entries.push_back(
-            {renderer_, blit.clip, blit.area, recipe.tint, native, recipe.source, blit.rotation, blit.isSolid});
+        DrawLog::Get().entries.push_back({renderer_, blit.clip, blit.area, recipe.tint, blit.texture->Native(),
+                                          recipe.source, blit.rotation, blit.isSolid});
     }
     const PixelView pixels = blit.texture->pixels();
     const PixelView picture{pixels.row(recipe.source.y) + recipe.source.x, pixels.stride};
@@ -177,6 +176,8 @@ void Blitter::DrawBlit(const Drawing& blit) {
             .opacity = recipe.tint.a};
         return OverlayTurned(*surface, blit.clip, picture, turning);
     }
+    SDL_Texture* native = blit.texture->Native();
+    if (!native) return;
     UseClip(blit.clip);
     SDL_SetTextureBlendMode(native, blit.isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, recipe.tint.r, recipe.tint.g, recipe.tint.b);

@@ -6,18 +6,6 @@
 #include "engine/render/device/SdlHandles.h"
 
 namespace vask {
-namespace {
-
-/// A streaming texture of the software renderer is a plain block of memory that never moves.
-PixelView ViewOf(SDL_Texture* texture) {
-    void* first = nullptr;
-    int pitch = 0;
-    SDL_LockTexture(texture, nullptr, &first, &pitch);
-    SDL_UnlockTexture(texture);
-    return {static_cast<const Pixel*>(first), pitch / static_cast<int>(sizeof(Pixel))};
-}
-
-}  // namespace
 
 TextureData::TextureData(Bitmap bitmap)
     : waiting_(std::move(bitmap)),
@@ -27,24 +15,32 @@ TextureData::~TextureData() {
     if (native_ && blitter_) SDL_DestroyTexture(native_);
 }
 
-SDL_Texture* TextureData::Upload(Blitter& blitter) {
-    if (waiting_.pixels.empty()) return blitter_ ? native_ : nullptr;
-    const Bitmap bitmap = std::exchange(waiting_, {});
-
-    // In the frame buffer's own format, which has no alpha, a blit is a plain copy.
-    const bool isSoftware = blitter.isSoftware();
-    const Uint32 format = isSoftware && isOpaque_ ? Uint32{SDL_PIXELFORMAT_RGB888} : kPixelFormat;
-    const int access = isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    native_ = SDL_CreateTexture(blitter.renderer(), format, access, bitmap.width, bitmap.height);
-    if (!native_) {
-        LogError("no texture of {} x {} pixels: {}", bitmap.width, bitmap.height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(native_, nullptr, bitmap.pixels.data(), PitchOf(bitmap));
-    SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
-    if (isSoftware) pixels_ = ViewOf(native_);
+bool TextureData::Upload(Blitter& blitter) {
+    if (blitter_) return blitter_->isSoftware() || native_;
+    native_ = nullptr;  // Any texture made before went with the renderer that made it.
+    if (waiting_.pixels.empty()) return false;
     blitter_ = blitter;
     id_ = blitter.NextTextureId();
+    if (!blitter.isSoftware()) return Native() != nullptr;
+    pixels_ = {waiting_.pixels.data(), waiting_.width};
+    return true;
+}
+
+SDL_Texture* TextureData::Native() {
+    if (native_ || !blitter_ || waiting_.pixels.empty()) return native_;
+    // In the frame buffer's own format, which has no alpha, a blit is a plain copy.
+    const bool isSoftware = blitter_->isSoftware();
+    const Uint32 format = isSoftware && isOpaque_ ? Uint32{SDL_PIXELFORMAT_RGB888} : kPixelFormat;
+    native_ =
+        SDL_CreateTexture(blitter_->renderer(), format, SDL_TEXTUREACCESS_STATIC, waiting_.width, waiting_.height);
+    if (!native_) {
+        LogError("no texture of {} x {} pixels: {}", waiting_.width, waiting_.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(native_, nullptr, waiting_.pixels.data(), PitchOf(waiting_));
+    SDL_SetTextureScaleMode(native_, SDL_ScaleModeLinear);
+    // The software renderer's own blits and blends read the pixels here; any other has its copy.
+    if (!isSoftware) waiting_ = {};
     return native_;
 }
 

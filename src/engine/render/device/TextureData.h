@@ -12,7 +12,9 @@ namespace vask {
 
 class Blitter;
 
-/// The pixels behind a `Texture`. They are held once: here until the first draw, by the renderer from then on.
+/// The pixels behind a `Texture`. They are held once: here until the first draw, and from then on by the renderer;
+/// or, for the software renderer, here still, since the game blends most pictures itself and SDL needs a copy only for
+/// the few that it draws.
 class TextureData {
 public:
     explicit TextureData(Bitmap bitmap);
@@ -20,8 +22,10 @@ public:
     TextureData(const TextureData&) = delete;
     TextureData& operator=(const TextureData&) = delete;
 
-    /// The renderer's texture, made if need be; null if it cannot be.
-    SDL_Texture* Upload(Blitter& blitter);
+    /// Makes the picture ready to be drawn by `blitter`: false if it cannot be.
+    bool Upload(Blitter& blitter);
+    /// After `Upload`: the renderer's texture, made if need be; null if it cannot be.
+    SDL_Texture* Native();
 
     /// After `Upload`: a number that no other texture of that blitter has had.
     uint64_t id() const { return id_; }
