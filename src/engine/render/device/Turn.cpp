@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/render/device/Lanes.h"
 #include "engine/render/device/SdlHandles.h"
 
 namespace vask {
@@ -19,10 +20,6 @@ constexpr uint16_t kWeightOne = 1 << kWeightBits;
 /// Two pixels side by side, a channel to a lane: blue, green, red and alpha of the left one, then of the right.
 using Pair = uint16_t __attribute__((vector_size(16)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
-
-Pair DividedBy255(Pair value) {
-    return (value + 1 + (value >> 8)) >> 8;
-}
 
 constexpr uint64_t kTwoAlphas = 0xFF000000'FF000000;
 
