@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace vask {
 namespace {
@@ -41,14 +43,36 @@ bool Subtract(const PixelRect& rect, const PixelRect& cover, Uncovered& pieces) 
     return true;
 }
 
+/// The rectangle that two make together, if they make one: side by side or one over the other, touching or overlapping.
+std::optional<PixelRect> Joined(const PixelRect& a, const PixelRect& b) {
+    const auto span = [](int aStart, int aLength, int bStart, int bLength) -> std::optional<std::pair<int, int>> {
+        if (aStart > bStart + bLength || bStart > aStart + aLength) return std::nullopt;
+        const int start = std::min(aStart, bStart);
+        return std::pair(start, std::max(aStart + aLength, bStart + bLength) - start);
+    };
+    if (a.y == b.y && a.h == b.h) {
+        if (const auto across = span(a.x, a.w, b.x, b.w)) return PixelRect{across->first, a.y, across->second, a.h};
+    }
+    if (a.x == b.x && a.w == b.w) {
+        if (const auto down = span(a.y, a.h, b.y, b.h)) return PixelRect{a.x, down->first, a.w, down->second};
+    }
+    if (a.Intersection(b) == b) return a;
+    if (a.Intersection(b) == a) return b;
+    return std::nullopt;
+}
+
 /// The largest opaque rectangles drawn after the drawing in hand.
 class Covers {
 public:
     /// Takes away each cover in turn, the largest first, as long as what is left fits in a few pieces.
     Uncovered Trim(const PixelRect& rect) const {
+        // Sorted by insertion: there are a few at most.
         std::array<PixelRect, kMostCovers> largestFirst = covers_;
-        std::sort(largestFirst.begin(), largestFirst.begin() + count_,
-                  [](const auto& a, const auto& b) { return AreaOf(a) > AreaOf(b); });
+        for (size_t sorted = 1; sorted < count_; ++sorted) {
+            for (size_t at = sorted; at > 0 && AreaOf(largestFirst[at - 1]) < AreaOf(largestFirst[at]); --at) {
+                std::swap(largestFirst[at - 1], largestFirst[at]);
+            }
+        }
         Uncovered left{.isWhole = false, .count = 1, .pieces = {rect}};
         for (const PixelRect& cover : std::span(largestFirst).first(count_)) {
             Uncovered next{.isWhole = false};
@@ -59,7 +83,17 @@ public:
         return left;
     }
 
-    void Add(const PixelRect& rect) {
+    void Add(PixelRect rect) {
+        // The ground is laid in squares, none of which hides much alone: side by side they make one cover.
+        for (size_t index = 0; index < count_;) {
+            if (const std::optional<PixelRect> joined = Joined(covers_[index], rect)) {
+                rect = *joined;
+                covers_[index] = covers_[--count_];
+                index = 0;
+            } else {
+                ++index;
+            }
+        }
         if (count_ < kMostCovers) {
             covers_[count_++] = rect;
             return;

@@ -60,6 +60,26 @@ TEST(OcclusionTest, KeepsTheLargestCoversWhenThereAreMany) {
     for (size_t i = 1; i < uncovered.size(); ++i) EXPECT_TRUE(uncovered[i].isWhole) << i;
 }
 
+TEST(OcclusionTest, GroundLaidInSquaresHidesTheClearingUnderIt) {
+    // Squares of 40 from x = -10, clipped to a screen of 100 x 200, row by row as the ground lays them.
+    const PixelRect screen{0, 0, 100, 200};
+    const auto lay = [&](const PixelRect& missing) {
+        std::vector<DrawnArea> drawings{{screen, true}};
+        for (int y = 0; y < 200; y += 40) {
+            for (int x = -10; x < 100; x += 40) {
+                const PixelRect square{x, y, 40, 40};
+                if (square != missing) drawings.push_back({square.Intersection(screen), true});
+            }
+        }
+        return Left(FindUncovered(drawings)[0], drawings[0]);
+    };
+    EXPECT_THAT(lay({}), testing::IsEmpty());
+    const PixelRect gap{30, 80, 40, 40};
+    int64_t shown = 0;
+    for (const PixelRect& piece : lay(gap)) shown += int64_t{piece.Intersection(gap).w} * piece.Intersection(gap).h;
+    EXPECT_EQ(shown, int64_t{gap.w} * gap.h) << "the clearing where a square is missing";
+}
+
 TEST(OcclusionTest, CutsADrawingIntoNoMorePiecesThanAreKept) {
     // Four squares on a large dimming would cut it into nine pieces: it is cut by as many as fit. The pieces must
     // not overlap, or a see-through drawing would be blended twice there.
