@@ -1,6 +1,7 @@
 #include "engine/text/TextImage.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -52,24 +53,34 @@ TextImage MakeClearImage(const std::vector<Stroke>& strokes) {
     return {left, top, Bitmap(right - left, bottom - top, clear)};
 }
 
+/// For each total opacity, what to multiply by in place of dividing by it: a sum of opacities times a channel is at
+/// most 255 times the total, and for those the product shifted down is the quotient exactly.
+constexpr std::array<uint64_t, kFull + 1> kPerTotal = [] {
+    std::array<uint64_t, kFull + 1> perTotal{};
+    for (uint64_t total = 1; total <= kFull; ++total) perTotal[total] = ((uint64_t{1} << 32) + total - 1) / total;
+    return perTotal;
+}();
+
 Pixel Over(Pixel top, Pixel bottom) {
     if (top.a == kFull || bottom.a == 0) return top;
     const int showing = bottom.a * (kFull - top.a) / kFull;
     if (showing == 0) return top;
     const int total = top.a + showing;
+    const uint64_t perTotal = kPerTotal[total];
     const auto mix = [&](int above, int below) {
-        return static_cast<uint8_t>((above * top.a + below * showing) / total);
+        return static_cast<uint8_t>((static_cast<uint64_t>(above * top.a + below * showing) * perTotal) >> 32);
     };
     return {mix(top.b, bottom.b), mix(top.g, bottom.g), mix(top.r, bottom.r), static_cast<uint8_t>(total)};
 }
 
 void Paint(TextImage& image, const Stroke& stroke) {
     const uint8_t* coverage = stroke.mask->coverage.data();
+    const bool isOpaque = stroke.color.a == kFull;
     Pixel paint = stroke.color;
     for (int y = 0; y < stroke.mask->height; ++y) {
         Pixel* row = &image.bitmap.at(stroke.left - image.left, stroke.top - image.top + y);
-        for (int x = 0; x < stroke.mask->width; ++x) {
-            paint.a = static_cast<uint8_t>(*coverage++ * stroke.color.a / kFull);
+        for (int x = 0; x < stroke.mask->width; ++x, ++coverage) {
+            paint.a = isOpaque ? *coverage : static_cast<uint8_t>(*coverage * stroke.color.a / kFull);
             if (paint.a > 0) row[x] = Over(paint, row[x]);
         }
     }
