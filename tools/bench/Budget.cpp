@@ -38,11 +38,13 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
         const double mean = 1000 * run.cpu_accumulated_time / static_cast<double>(run.iterations);
         const auto stated = run.counters.find(kMeasuredCounter);
         const double measured = stated == run.counters.end() ? mean : stated->second.value;
-        const bool isMet = run.iterations > 0 && measured <= budget;
+        const bool isMet = !run.error_occurred && run.iterations > 0 && measured <= budget;
         hasMiss_ |= !isMet;
         const std::string unit = run.report_label.empty() ? "ms" : run.report_label;
+        // A run that stopped on an error measured nothing, whatever its time says.
+        const std::string verdict = run.error_occurred ? "FAILED: " + run.error_message : isMet ? "ok" : "MISSED";
         fmt::print("{:<44}{:>10.3f} {:<3}{:>10.3f} {:<3}  {}\n", run.benchmark_name(), measured, unit, budget, unit,
-                   isMet ? "ok" : "MISSED");
+                   verdict);
     }
 }
 
