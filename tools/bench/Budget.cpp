@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <ctime>
+
 namespace vask {
 namespace {
 
@@ -16,6 +18,12 @@ void SetBudget(benchmark::State& state, double milliseconds) {
 
 void SetMeasured(benchmark::State& state, double seconds) {
     state.counters[kMeasuredCounter] = 1000 * seconds;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 void SetMemory(benchmark::State& state, double mebibytes, double budget) {

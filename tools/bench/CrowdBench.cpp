@@ -125,11 +125,12 @@ void Measure(benchmark::State& state, int enemies) {
     if (!crowd.IsWhole(enemies)) LogError("the crowd of {} did not last", enemies);
 }
 
+/// By the same clock as the benchmark that it is a budget for.
 double MillisecondsPerStep(int enemies) {
     Crowd crowd(enemies);
-    const std::clock_t start = std::clock();
+    const double start = ThreadSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) crowd.Step();
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kMeasuredFrames;
+    return 1000.0 * (ThreadSeconds() - start) / kMeasuredFrames;
 }
 
 void StepCrowd(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -21,13 +20,6 @@ namespace {
 constexpr int kPlayedMinutes = 10;
 constexpr size_t kFramesShown = 8;
 constexpr double kBudgetMilliseconds = 8;
-
-/// The processor time of this thread alone: the built-in server answers on a thread of its own.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 /// One timed frame, with what the game was doing.
 struct TimedFrame {
