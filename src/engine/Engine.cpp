@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <utility>
+
 #include "base/Global.h"
 #include "base/math/Random.h"
 #include "engine/EngineComponents.h"
@@ -94,6 +96,7 @@ void Engine::Step(double realSeconds) {
     services.physics.Interpolate(services.clock.fixedFraction());
 
     services.stage.StartNewcomers();
+    if (std::exchange(isSceneNew_, false)) services.physics.Settle();
     services.stage.Update();
     services.http.Poll();
     services.scheduler.Step();
@@ -110,7 +113,7 @@ void Engine::Step(double realSeconds) {
 
     services.scheduler.StepEndOfFrame();
     services.stage.DestroyDoomed();
-    services.scenes.SwapIfRequested();
+    isSceneNew_ = services.scenes.SwapIfRequested();
 }
 
 void Engine::Step() {

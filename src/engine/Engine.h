@@ -42,6 +42,7 @@ private:
 
     std::unique_ptr<Services> services_;
     bool hasQuit_ = false;
+    bool isSceneNew_ = false;  ///< The scene was swapped at the end of the last frame.
 };
 
 }  // namespace vask

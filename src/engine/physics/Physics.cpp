@@ -99,6 +99,12 @@ void Physics::Step(float seconds) {
     touches_->Deliver();
 }
 
+void Physics::Settle() {
+    if (bodies_.empty()) return;
+    BuildStaleColliders();
+    world_->Step(0, kVelocityIterations, kPositionIterations);  // No time passes: only the contacts are found.
+}
+
 void Physics::Interpolate(float fraction) {
     for (Body* body : bodies_) body->Interpolate(fraction);
 }

@@ -32,6 +32,11 @@ public:
     /// Moves the bodies and then delivers enters and exits, so that handlers are free to change anything.
     void Step(float seconds);
 
+    /// Gives the colliders of a scene that has just started their shapes, and finds which of them touch, without
+    /// moving anything. A map brings hundreds at once; this keeps their cost with the change of scene instead of
+    /// leaving it to the first step of play.
+    void Settle();
+
     /// Shows each body's object a fraction of the way through its last step, after a frame's fixed steps.
     void Interpolate(float fraction);
 
