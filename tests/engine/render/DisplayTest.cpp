@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "base/math/Random.h"
 #include "engine/render/Canvas.h"
 #include "support/RenderTest.h"
 
@@ -33,6 +36,63 @@ TEST(DisplayTest, TilesLeaveNoSeamsAtAnOddScale) {
 
     const Bitmap frame = *display.ReadPixels();
     for (int x = 0; x < frame.width; ++x) ASSERT_NE(frame.at(x, 2), kBlackPixel) << x;
+}
+
+TEST(DisplayTest, EachFrameShowsWhatItWouldDrawnAfreshWhateverChangedSinceTheLast) {
+    // See-through pictures, which show it when they are blended twice, and an opaque one that hides what is under it.
+    const std::vector<Texture> pictures{
+        Texture(Bitmap(4, 4, {.r = 255, .a = 128})), Texture(Bitmap(4, 4, {.b = 255, .a = 128})),
+        Texture(Bitmap(3, 5, {.g = 200, .a = 60})), Texture(Bitmap(2, 2, {.b = 40, .g = 90, .r = 30, .a = 255}))};
+    struct Sprite {
+        size_t picture = 0;
+        Rect area;
+        float rotation = 0;
+    };
+    Random random(11);
+    const auto randomSprite = [&] {
+        return Sprite{random.Index(pictures.size()),
+                      {random.Range(-50.0f, 700.0f), random.Range(-50.0f, 1250.0f), random.Range(10.0f, 400.0f),
+                       random.Range(10.0f, 400.0f)},
+                      random.Chance(0.1f) ? random.Range(1.0f, 90.0f) : 0};
+    };
+    std::vector<Sprite> sprites(12);
+    std::ranges::generate(sprites, randomSprite);
+
+    // The frames are played one after another, then each drawn alone by a display that has drawn nothing before.
+    std::vector<std::vector<Sprite>> frames(120);
+    for (std::vector<Sprite>& frame : frames) {
+        const int changes = static_cast<int>(random.Index(4));  // None in a quarter of the frames.
+        for (int change = 0; change < changes; ++change) {
+            Sprite& sprite = sprites[random.Index(sprites.size())];
+            if (random.Chance(0.5f)) {
+                sprite.area.x += random.Range(-24.0f, 24.0f);
+                sprite.area.y += random.Range(-24.0f, 24.0f);
+            } else {
+                sprite = randomSprite();
+            }
+        }
+        frame = sprites;
+    }
+    const auto paint = [&](Display& display, const std::vector<Sprite>& frame) {
+        Canvas& canvas = display.BeginFrame(kWhite);
+        for (const Sprite& sprite : frame) {
+            canvas.DrawTexture(pictures[sprite.picture], sprite.area, {.rotation = sprite.rotation});
+        }
+        Bitmap pixels = *display.ReadPixels();
+        display.Present();
+        return pixels;
+    };
+    const DisplayConfig size{.offScreenWidth = 180, .offScreenHeight = 320};
+    std::vector<Bitmap> shown(frames.size());
+    {
+        Display display(size);
+        std::ranges::transform(frames, shown.begin(),
+                               [&](const std::vector<Sprite>& frame) { return paint(display, frame); });
+    }
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        Display afresh(size);
+        ASSERT_EQ(shown[frame], paint(afresh, frames[frame])) << "frame " << frame;
+    }
 }
 
 TEST(DisplayTest, WindowFitsTheDesktopAndShowsTheFrame) {

@@ -100,29 +100,70 @@ void Blitter::Submit(TextureData& texture, std::shared_ptr<TextureData> keeper, 
 }
 
 void Blitter::Flush() {
+    if (waiting_.empty()) return;  // The frame is read before it is presented.
+    const Redraw redraw = FindChanges();
+    if (redraw.isNothing()) return waiting_.clear();
     std::vector<DrawnArea> areas;
+    std::vector<PixelRect> clips;  ///< As they were before any was drawn in pieces.
     areas.reserve(waiting_.size());
+    clips.reserve(waiting_.size());
     for (const Drawing& drawing : waiting_) {
+        clips.push_back(drawing.clip);
         areas.push_back({.visible = drawing.area.Intersection(drawing.clip),
                          .isOpaque = drawing.isSolid,
                          .isExact = drawing.rotation == 0});
     }
     const std::vector<Uncovered> uncovered = FindUncovered(areas);
-    for (size_t index = 0; index < waiting_.size(); ++index) {
-        Drawing& drawing = waiting_[index];
-        if (uncovered[index].isWhole) {
-            Draw(drawing);
-            continue;
-        }
-        // What is in sight of an upright drawing is drawn through a clip round each piece, which leaves the same
-        // pixels as the whole drawing would there.
-        for (const PixelRect& piece : uncovered[index].parts()) {
-            drawing.clip = piece;
-            if (!drawing.texture) drawing.area = piece;
-            Draw(drawing);
+    // Each changed place is drawn from the bottom up in turn, so that where two overlap the second paints over the
+    // first from its opaque background, and nothing see-through is blended twice.
+    const std::vector<PixelRect> everywhere{bounds()};
+    for (const PixelRect& changed : redraw.isWhole ? everywhere : redraw.areas) {
+        for (size_t index = 0; index < waiting_.size(); ++index) {
+            Drawing& drawing = waiting_[index];
+            if (uncovered[index].isWhole && redraw.isWhole) {
+                Draw(drawing);
+                continue;
+            }
+            if (uncovered[index].isWhole) {
+                // A turned picture reaches past its area, up to its clip.
+                const PixelRect& reach = drawing.rotation == 0 ? areas[index].visible : clips[index];
+                DrawWithin(drawing, reach.Intersection(changed));
+                continue;
+            }
+            // What is in sight of an upright drawing is drawn through a clip round each piece, which leaves the same
+            // pixels as the whole drawing would there.
+            for (const PixelRect& piece : uncovered[index].parts()) DrawWithin(drawing, piece.Intersection(changed));
         }
     }
     waiting_.clear();
+}
+
+Redraw Blitter::FindChanges() {
+    const SDL_Surface* surface = FrameBuffer();
+    // A renderer of its own may keep nothing from one frame to the next; a log wants every drawing.
+    if (!surface || DrawLog::Exists()) {
+        changes_.Forget();
+        return {};
+    }
+    drawn_.clear();
+    for (const Drawing& drawing : waiting_) {
+        drawn_.push_back({.clip = drawing.clip,
+                          .area = drawing.area,
+                          .color = drawing.color,
+                          .textureId = drawing.texture ? drawing.texture->id() : 0,
+                          .recipe = drawing.recipe,
+                          .rotation = drawing.rotation,
+                          .origin = drawing.origin,
+                          .isSolid = drawing.isSolid});
+    }
+    return changes_.Compare({surface->pixels, surface->w, surface->h}, drawn_);
+}
+
+void Blitter::DrawWithin(Drawing& drawing, const PixelRect& piece) {
+    if (piece.isEmpty()) return;
+    drawing.clip = piece;
+    if (!drawing.texture) drawing.area = piece;
+    Draw(drawing);
 }
 
 void Blitter::Draw(const Drawing& drawing) {

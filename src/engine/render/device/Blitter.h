@@ -8,6 +8,7 @@
 #include "base/Result.h"
 #include "base/math/Vec2.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/device/FrameChanges.h"
 #include "engine/render/device/RepaintCache.h"
 
 struct SDL_Renderer;
@@ -60,6 +61,10 @@ private:
                 const DrawOptions& options);
     /// Draws what is waiting, leaving out what is hidden.
     void Flush();
+    /// Where what is waiting would change the frame that is shown.
+    Redraw FindChanges();
+    /// Draws the part of `drawing` that lies in `piece`, which it is changed to.
+    void DrawWithin(Drawing& drawing, const PixelRect& piece);
     void Draw(const Drawing& drawing);
     void DrawFill(const Drawing& fill);
     void DrawBlit(const Drawing& blit);
@@ -75,6 +80,8 @@ private:
     PixelRect sdlClip_;  ///< The clip that the renderer has.
     std::vector<Drawing> waiting_;
     RepaintCache copies_;
+    FrameChanges changes_;
+    std::vector<DrawnThing> drawn_;
     uint64_t lastTextureId_ = 0;
 };
 

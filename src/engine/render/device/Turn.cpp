@@ -156,8 +156,8 @@ void OverlayTurned(SDL_Surface& surface, const PixelRect& clip, PixelView pictur
     const float radians = turning.degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
-    const PixelRect inside =
-        Bounds(turning, cosine, sine).Intersection(clip).Intersection({0, 0, surface.w, surface.h});
+    const PixelRect bounds = Bounds(turning, cosine, sine);
+    const PixelRect inside = bounds.Intersection(clip).Intersection({0, 0, surface.w, surface.h});
     if (inside.isEmpty()) return;
 
     const Sampler sampler(picture, turning.area.w, turning.area.h);
@@ -168,16 +168,23 @@ void OverlayTurned(SDL_Surface& surface, const PixelRect& clip, PixelView pictur
     const auto stepU = static_cast<int32_t>(std::lround(cosine * kOne));
     const auto stepV = static_cast<int32_t>(std::lround(sine * kOne));
     for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        // Each row is walked from the left of the whole turned picture, wherever the clip begins, so that a piece
+        // drawn through a clip has the pixels that the whole drawing has there.
         // The centre of the row's first pixel, turned back into the picture, less half a pixel for the centres there.
-        const float dx = static_cast<float>(inside.x) + 0.5f - pivotX;
+        const float dx = static_cast<float>(bounds.x) + 0.5f - pivotX;
         const float dy = static_cast<float>(y) + 0.5f - pivotY;
         const float u = dx * cosine - dy * sine + turning.pivot.x - 0.5f;
         const float v = dx * sine + dy * cosine + turning.pivot.y - 0.5f;
-        const auto [first, end] = Span(u, v, cosine, sine, turning.area, inside.w);
-        auto fixedU = static_cast<int32_t>(std::lround((u + cosine * static_cast<float>(first)) * kOne));
-        auto fixedV = static_cast<int32_t>(std::lround((v + sine * static_cast<float>(first)) * kOne));
-        Pixel* row = static_cast<Pixel*>(surface.pixels) + y * (surface.pitch / sizeof(Pixel)) + inside.x;
-        for (int x = first; x < end; ++x, fixedU += stepU, fixedV += stepV) {
+        const auto [first, end] = Span(u, v, cosine, sine, turning.area, bounds.w);
+        const int from = std::max(first, inside.x - bounds.x);
+        const int to = std::min(end, inside.x + inside.w - bounds.x);
+        if (from >= to) continue;
+        auto fixedU =
+            static_cast<int32_t>(std::lround((u + cosine * static_cast<float>(first)) * kOne)) + stepU * (from - first);
+        auto fixedV =
+            static_cast<int32_t>(std::lround((v + sine * static_cast<float>(first)) * kOne)) + stepV * (from - first);
+        Pixel* row = static_cast<Pixel*>(surface.pixels) + y * (surface.pitch / sizeof(Pixel));
+        for (int x = bounds.x + from; x < bounds.x + to; ++x, fixedU += stepU, fixedV += stepV) {
             Blend(row[x], sampler, fixedU, fixedV, turning.opacity);
         }
     }

@@ -124,5 +124,25 @@ TEST(TurnTest, FadesAndKeepsInsideTheClip) {
     }
 }
 
+TEST(TurnTest, DrawnInPiecesThroughClipsItHasThePixelsOfTheWhole) {
+    const Bitmap spokes = Spokes();
+    constexpr int kSide = 200;
+    for (const float degrees : {17.f, 133.f, -61.3f}) {
+        const Turning turning{.area = {-30, 20, spokes.width, spokes.height}, .degrees = degrees, .pivot = {72, 72}};
+        const SurfaceHandle whole = GreySurface(kSide, kSide);
+        OverlayTurned(*whole, {0, 0, kSide, kSide}, {spokes.pixels.data(), spokes.width}, turning);
+        const SurfaceHandle pieces = GreySurface(kSide, kSide);
+        const int edges[] = {0, 7, 61, 62, 130, kSide};  // Pieces of every width down to a single column.
+        for (size_t piece = 0; piece + 1 < std::size(edges); ++piece) {
+            OverlayTurned(*pieces, {edges[piece], 0, edges[piece + 1] - edges[piece], kSide},
+                          {spokes.pixels.data(), spokes.width}, turning);
+        }
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                ASSERT_EQ(At(*whole, x, y), At(*pieces, x, y)) << degrees << ": " << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vask
