@@ -83,57 +83,88 @@ private:
     FILE* file_;
 };
 
-}  // namespace
+/// The rounds of kills on one folder, and the saves that were reported finished.
+class KillRun {
+public:
+    KillRun(const std::filesystem::path& folder, const std::function<Saver()>& start)
+        : folder_(folder), start_(start), write_(TimeOfAWrite(folder)), startUp_(2 * write_) {}
 
-void KillWhileSaving(const std::filesystem::path& folder, const std::function<Saver()>& start) {
-    const uint64_t seed = FromEnvironment("VASKHOLM_SAVE_KILL_SEED", std::random_device()());
-    // Each start reads the whole save, which the sanitisers make slow; VASKHOLM_SAVE_KILLS=1000 is the long run.
-    const uint64_t kills = FromEnvironment("VASKHOLM_SAVE_KILLS", 40);
-    SCOPED_TRACE(fmt::format("repeat with VASKHOLM_SAVE_KILL_SEED={}", seed));
-    std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int64_t> pause(0, 2 * TimeOfAWrite(folder).count());
-    int finished = 1;
-    int betweenRenames = 0;
-    int inProgressFound = 0;
-    uint64_t round = 0;
+    void Run() {
+        SCOPED_TRACE(fmt::format("repeat with VASKHOLM_SAVE_KILL_SEED={}", seed_));
+        uint64_t round = 0;
+        // The last round only checks the kill before it.
+        for (; round <= kills_ && !testing::Test::HasFailure(); ++round) {
+            const std::optional<std::vector<int>> counts = StartAndKill(round, round == kills_);
+            if (!counts) return;
+            Check(round, *counts);
+        }
+        fmt::print(
+            "{} kills: {} between the two renames, whose next start read the backup; {} found the write in "
+            "progress whole\n",
+            std::min(round, kills_), betweenRenames_, inProgressFound_);
+    }
 
-    // The last round only checks the kill before it.
-    for (; round <= kills && !testing::Test::HasFailure(); ++round) {
-        const Saver saver = start();
-        ASSERT_GT(saver.id, 0);
-        ASSERT_GE(saver.pipe, 0);
+private:
+    /// Kills at a random moment of the start, or soon after one of the first counts, when the next write is under way;
+    /// the last round waits for the start alone. Gives every count that the saver reported, or none if it failed.
+    std::optional<std::vector<int>> StartAndKill(uint64_t round, bool isLast) {
+        const Clock::time_point started = Clock::now();
+        const Saver saver = start_();
+        if (saver.id <= 0 || saver.pipe < 0) {
+            ADD_FAILURE() << "kill " << round << ": the saver did not start";
+            return std::nullopt;
+        }
         Counts pipe(saver.pipe);
-        // Before the start has read the save, or after it and up to two more writes.
-        const int countsFirst = round == kills ? 1 : std::uniform_int_distribution(0, 3)(random);
+        const int countsFirst = isLast ? 1 : std::uniform_int_distribution(0, 3)(random_);
         std::vector<int> counts;
-        for (int i = 0; i < countsFirst; ++i) {
-            const std::optional<int> count = pipe.Next();
-            if (!count) break;
+        for (std::optional<int> count; std::ssize(counts) < countsFirst && (count = pipe.Next());) {
+            if (counts.empty()) startUp_ = std::chrono::duration_cast<Microseconds>(Clock::now() - started);
             counts.push_back(*count);
         }
-        if (round < kills) std::this_thread::sleep_for(Microseconds(pause(random)));
+        const Microseconds longest = counts.empty() ? startUp_ : 2 * write_;
+        if (!isLast) std::this_thread::sleep_for(Microseconds(Pick(longest.count())));
         ::kill(saver.id, SIGKILL);
         int status = 0;
         waitpid(saver.id, &status, 0);
         pipe.ReadToTheEnd(counts);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "kill " << round << ": the saver stopped by itself, " << status;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return counts;
+        ADD_FAILURE() << "kill " << round << ": the saver stopped by itself, " << status;
+        return std::nullopt;
+    }
 
+    /// The first count is what the start found.
+    void Check(uint64_t round, const std::vector<int>& counts) {
         if (!counts.empty()) {
             const int found = counts.front();
-            EXPECT_TRUE(found == finished || found == finished + 1)
+            EXPECT_TRUE(found == finished_ || found == finished_ + 1)
                 << "kill " << round << ": the start found save " << found << (found == 0 ? ", a new game," : "")
-                << " after save " << finished << " finished";
-            inProgressFound += found > finished;
-            finished = counts.back();
+                << " after save " << finished_ << " finished";
+            inProgressFound_ += found > finished_;
+            finished_ = counts.back();
         }
-        EXPECT_THAT(SetAside(folder), testing::IsEmpty()) << "kill " << round << ": a damaged save was found";
-        betweenRenames += !std::filesystem::exists(folder / SaveFiles::kMain);
+        EXPECT_THAT(SetAside(folder_), testing::IsEmpty()) << "kill " << round << ": a damaged save was found";
+        betweenRenames_ += !std::filesystem::exists(folder_ / SaveFiles::kMain);
     }
-    fmt::print(
-        "{} kills: {} between the two renames, whose next start read the backup; {} found the write in progress "
-        "whole\n",
-        std::min(round, kills), betweenRenames, inProgressFound);
+
+    int64_t Pick(int64_t longest) { return std::uniform_int_distribution<int64_t>(0, longest)(random_); }
+
+    const std::filesystem::path& folder_;
+    const std::function<Saver()>& start_;
+    const uint64_t seed_ = FromEnvironment("VASKHOLM_SAVE_KILL_SEED", std::random_device()());
+    // Each start reads the whole save, which the sanitisers make slow; VASKHOLM_SAVE_KILLS=1000 is the long run.
+    const uint64_t kills_ = FromEnvironment("VASKHOLM_SAVE_KILLS", 40);
+    std::mt19937_64 random_{seed_};
+    const Microseconds write_;
+    Microseconds startUp_;  ///< From the start of the saver to the first count, as last seen.
+    int finished_ = 1;
+    int betweenRenames_ = 0;
+    int inProgressFound_ = 0;
+};
+
+}  // namespace
+
+void KillWhileSaving(const std::filesystem::path& folder, const std::function<Saver()>& start) {
+    KillRun(folder, start).Run();
 }
 
 }  // namespace vask
