@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "playtest/Driver.h"
+#include "playtest/SaveLoop.h"
 #include "playtest/Script.h"
 #include "playtest/audit/Audit.h"
 #include "playtest/gallery/Gallery.h"
@@ -41,6 +42,10 @@ Status AuditContent(Driver&, const std::string&) {
     return RunAudit();
 }
 
+Status SaveUntilKilled(Driver& driver, const std::string&) {
+    return SaveOverAndOver(driver);
+}
+
 Status PlayMonkey(const ApplicationConfig& config, const Options& options) {
     return RunMonkey(config, options);
 }
@@ -56,6 +61,8 @@ const Command kCommands[] = {
     {{"monkey", "--minutes", "Makes random moves from the save it finds, or --from a prepared one, checking after each",
       false, true},
      PlayMonkey},
+    {{"saves", "", "Saves over and over, printing the count in each save as it is written, until it is killed"},
+     InOneRun<SaveUntilKilled>},
     {{"gallery", "DIR", "Writes a picture of every screen and map, and checks that the texts fit", true}, ShootGallery},
 };
 
