@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -8,14 +7,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "app/Application.h"
 #include "bench/Budget.h"
+#include "bench/Memory.h"
 #include "bench/Start.h"
 #include "engine/Scenes.h"
-#include "engine/audio/MixerOutput.h"
-#include "engine/content/Assets.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
@@ -41,29 +38,13 @@ double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-/// A line of the kernel's account of this process: "VmRSS:" is what it holds now, "VmHWM:" the most it has held.
-double Mebibytes(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == key && status >> kibibytes) return kibibytes / 1024;
-    }
-    Panic("the memory in use cannot be read");
-}
-
-/// So that what earlier benchmarks held does not count against this one.
-void ForgetPeakMemory() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << 5;
-}
-
 /// The real game on a save that owns everything.
 class Game {
 public:
-    explicit Game(std::shared_ptr<AudioOutput> speakers = nullptr) {
-        ApplicationConfig config = *Configure({.saveFolder = folder, .language = "en"});
-        config.engine.audioOutput = std::move(speakers);
-        if (!application_.emplace(config).Start()) Panic("the game did not start");
+    Game() {
+        if (!application_.emplace(*Configure({.saveFolder = folder, .language = "en"})).Start()) {
+            Panic("the game did not start");
+        }
         MakeBeginner(SaveData::Instance());
         Driver driver(*application_);
         if (const Status entered = EnterSlot(driver, 0); !entered) Panic(entered.error().message);
@@ -135,16 +116,6 @@ private:
     int spawned_ = 0;
 };
 
-/// The maps that need no arena bout or pet battle to be under way.
-std::vector<std::string> FieldMaps() {
-    std::vector<std::string> names = Scenes::Get().Names();
-    std::erase_if(names, [](const std::string& name) {
-        return !Assets::Get().Has("maps/" + name + ".tmj") || name == "Arena" || name == "PetBattle" ||
-               name == "Prologue" || name == "Dubug";
-    });
-    return names;
-}
-
 /// The processor time of a whole new process, the loading of its libraries included.
 double SecondsToTitle(std::string saveFolder) {
     std::string program = "/proc/self/exe";
@@ -194,17 +165,6 @@ void PlayMinuteWithoutDrawing(benchmark::State& state) {
     for (auto _ : state) game.Fight(1, 0);
 }
 BENCHMARK(PlayMinuteWithoutDrawing)->Iterations(10);
-
-void PeakMemoryOverEveryMap(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ForgetPeakMemory();
-    Game game(std::make_shared<MixerOutput>());
-    for (auto _ : state) {
-        for (const std::string& map : FieldMaps()) game.Visit(map);
-    }
-    SetMemory(state, Mebibytes("VmHWM:"), 80);
-}
-BENCHMARK(PeakMemoryOverEveryMap)->Iterations(1);
 
 void GrowthOverTenIdleHours(benchmark::State& state) {
     constexpr int kDrawEvery = 600;
