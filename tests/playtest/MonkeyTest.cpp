@@ -2,9 +2,11 @@
 
 #include "engine/scene/Stage.h"
 #include "menus/items/UseItemPanel.h"
+#include "model/persistence/SavePersistence.h"
 #include "model/save/SaveData.h"
 #include "playtest/monkey/SaveChecks.h"
 #include "playtest/monkey/ScreenChecks.h"
+#include "playtest/monkey/WrittenSaveCheck.h"
 #include "shell/Shell.h"
 #include "shell/dialogs/LoadingPanel.h"
 #include "shell/panel/AndroidBackKey.h"
@@ -15,6 +17,7 @@ namespace vask {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(SaveChecksTest, FindsNegativeAmountsWhereverTheyStandButSparesEmptyChoices) {
@@ -62,6 +65,44 @@ TEST_F(ScreenChecksTest, EachCheckFindsTheFaultItIsFor) {
     AndroidBackKey::Instance->Push({Hub().useItemPanel.get(), &Panel::SelfClose});
     Hub().useItemPanel->object().Hide();
     EXPECT_FALSE(CheckBackKeyStack()) << "an entry for a screen that cannot be seen";
+}
+
+class WrittenSaveCheckTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(LogIn());
+        ASSERT_TRUE(Save());  // So that there is a backup to keep.
+    }
+
+    /// Saves are told apart by their `homeBackCount`.
+    static testing::AssertionResult Save() {
+        ++SaveData::Instance().homeBackCount;
+        const Status saved = SavePersistence::Get().SaveImmediate();
+        return saved ? testing::AssertionSuccess() : testing::AssertionFailure() << saved.error().message;
+    }
+
+    static std::string FailureOf(const Status& status) { return status ? "" : status.error().message; }
+};
+
+TEST_F(WrittenSaveCheckTest, FindsAMainSaveOnTheDiskThatIsNotTheLastOneHandedOver) {
+    WrittenSaveCheck check(saves.path());
+    EXPECT_TRUE(check.Check()) << "nothing was handed over";
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(check.Check());
+
+    ASSERT_TRUE(Save());
+    saves.Write(SaveFiles::kMain, saves.Read(SaveFiles::kBackup));  // As if the last write never reached the disk.
+    EXPECT_TRUE(check.Check()) << "the writer may yet be at it";
+    ASSERT_TRUE(Play(fmt::format("wait {}", WrittenSaveCheck::kPatienceSeconds + 0.5)));
+    EXPECT_THAT(FailureOf(check.Check()), HasSubstr("the main save on the disk is not the last one written"));
+}
+
+TEST_F(WrittenSaveCheckTest, FindsABackupThatIsNotTheMainSaveBeforeTheLastWrite) {
+    WrittenSaveCheck check(saves.path());
+    ASSERT_TRUE(Save());
+    saves.Write(SaveFiles::kBackup, saves.Read(SaveFiles::kMain));
+    EXPECT_THAT(FailureOf(check.Check()), HasSubstr("the backup on the disk is none of the saves before the last"));
 }
 
 struct Start {

@@ -20,6 +20,7 @@
 #include "playtest/monkey/SaveChecks.h"
 #include "playtest/monkey/ScreenChecks.h"
 #include "playtest/monkey/StartingSaves.h"
+#include "playtest/monkey/WrittenSaveCheck.h"
 
 namespace vask {
 namespace {
@@ -56,8 +57,8 @@ Status CheckScreen() {
 /// One run of random moves, with the checks after each.
 class Monkey {
 public:
-    Monkey(Driver& driver, const Options& options, const RecordingBrowser& browser)
-        : driver_(driver), options_(options), browser_(browser), moves_(options.seed) {}
+    Monkey(Driver& driver, const Options& options, const RecordingBrowser& browser, const std::string& saveFolder)
+        : driver_(driver), options_(options), browser_(browser), moves_(options.seed), written_(saveFolder) {}
 
     Status Play(double minutes) {
         const double end = Clock::Get().realTime() + minutes * 60;
@@ -91,7 +92,8 @@ private:
         if (!screen) return screen;
         scenes_.insert(ActiveSceneName());
         for (const std::string& open : ObserveGame().open) screens_.insert(open);
-        return CheckSave();
+        Status save = CheckSave();
+        return save ? written_.Check() : save;
     }
 
     /// A save written the same as the last one found sound reads back the same, so only a changed one is read again.
@@ -136,6 +138,7 @@ private:
     const Options& options_;
     const RecordingBrowser& browser_;
     Moves moves_;
+    WrittenSaveCheck written_;
     int64_t step_ = 0;
     int64_t lastReported_ = 0;
     std::deque<std::string> recent_;
@@ -165,7 +168,7 @@ Status RunMonkey(ApplicationConfig config, const Options& options) {
     if (Status started = application.Start(); !started) return started;
     Driver driver(application);
     Status status = LogIn(driver, SaveData::Instance().loginSlotNum);
-    if (status) status = Monkey(driver, options, *browser).Play(*minutes);
+    if (status) status = Monkey(driver, options, *browser, config.saveFolder).Play(*minutes);
     const Status quit = driver.Quit();
     return status ? quit : status;
 }

@@ -62,16 +62,20 @@ std::vector<std::string> FindNegativeAmounts(const SaveData& save) {
     return found;
 }
 
+std::string WhereTheyDiffer(const std::string& expected, const std::string& found) {
+    const auto [differs, unused] = std::ranges::mismatch(expected, found);
+    const auto at = static_cast<size_t>(differs - expected.begin());
+    const size_t from = at < 60 ? 0 : at - 60;
+    return fmt::format("at \"{}\" against \"{}\"", expected.substr(from, 120),
+                       from < found.size() ? found.substr(from, 120) : "");
+}
+
 Status CheckSaveRoundTrip(const std::string& written) {
     const Result<SaveData> read = ReadSave(written);
     if (!read) return Fail("the live save cannot be read back: {}", read.error().message);
     const std::string again = WriteSave(*read);
     if (again == written) return {};
-    const auto [differs, unused] = std::ranges::mismatch(written, again);
-    const auto at = static_cast<size_t>(differs - written.begin());
-    const size_t from = at < 60 ? 0 : at - 60;
-    return Fail("the live save reads back otherwise, at \"{}\" against \"{}\"", written.substr(from, 120),
-                again.substr(from, 120));
+    return Fail("the live save reads back otherwise, {}", WhereTheyDiffer(written, again));
 }
 
 Status CheckLiveSaveRoundTrip() {

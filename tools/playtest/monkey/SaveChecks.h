@@ -16,6 +16,9 @@ struct SaveData;
 /// and wrapped round shows up too.
 std::vector<std::string> FindNegativeAmounts(const SaveData& save);
 
+/// Where two texts of a save part, with some of each around it, for a failure to show.
+std::string WhereTheyDiffer(const std::string& expected, const std::string& found);
+
 /// Fails unless the save written as `written`, read back, is written the same.
 Status CheckSaveRoundTrip(const std::string& written);
 
