@@ -1,6 +1,3 @@
-#include <cerrno>
-#include <cstring>
-
 #include "base/store/FileStore.h"
 #include "model/persistence/SaveFiles.h"
 #include "model/persistence/SaveJson.h"
@@ -8,7 +5,6 @@
 #include "model/save/SaveData.h"
 #include "support/DiskRefusals.h"
 #include "support/GameTest.h"
-#include "support/InChild.h"
 
 namespace vask {
 namespace {
@@ -89,20 +85,14 @@ protected:
 };
 
 TEST_F(SaveFailureNoticeTest, ARefusedSaveIsShownToThePlayerUntilItFadesAndTheNextSaveGoesThrough) {
-    for (const DiskRefusal& refusal : DiskRefusals()) {
-        SCOPED_TRACE(refusal.name);
-        RunInChild([&] {
-            if (refusal.needsMount && !MountSmallDisk(saves.path())) {
-                GTEST_SKIP() << "no private mount of a small file system is permitted here: " << std::strerror(errno);
-            }
-            for (const auto& [language, words] : kLanguages) {
-                SCOPED_TRACE(language);
-                config.engine.language = language;
-                RefuseAndAllow(refusal, words);
-                if (HasFatalFailure()) return;
-            }
-        });
-    }
+    ForEachRefusal(saves.path(), [&](const DiskRefusal& refusal) {
+        for (const auto& [language, words] : kLanguages) {
+            SCOPED_TRACE(language);
+            config.engine.language = language;
+            RefuseAndAllow(refusal, words);
+            if (HasFatalFailure()) return;
+        }
+    });
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/InChild.h"
+
 namespace vask {
 namespace {
 
@@ -52,15 +54,23 @@ const DiskRefusal kRefusals[] = {
      [](const std::string&) { LimitFileSize(RLIM_INFINITY); }},
 };
 
-}  // namespace
-
-std::span<const DiskRefusal> DiskRefusals() {
-    return kRefusals;
-}
-
 bool MountSmallDisk(const std::string& folder) {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m") == 0;
+}
+
+}  // namespace
+
+void ForEachRefusal(const std::string& folder, const std::function<void(const DiskRefusal&)>& body) {
+    for (const DiskRefusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        RunInChild([&] {
+            if (refusal.needsMount && !MountSmallDisk(folder)) {
+                GTEST_SKIP() << "no private mount of a small file system is permitted here: " << std::strerror(errno);
+            }
+            body(refusal);
+        });
+    }
 }
 
 }  // namespace vask

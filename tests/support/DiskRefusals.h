@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <string>
 
 namespace vask {
@@ -8,17 +8,14 @@ namespace vask {
 /// A way in which a real file system turns writes down, and how it lets them through again.
 struct DiskRefusal {
     std::string name;
-    bool needsMount;  ///< A small file system of its own on the folder, from `MountSmallDisk`.
+    bool needsMount;  ///< A small file system of its own on the folder, seen by this process alone.
     void (*refuse)(const std::string& folder);
     void (*allow)(const std::string& folder);
 };
 
-/// A full disk, a folder turned read-only and a limit on the size of files. Each lasts for the whole process, so
-/// call them from `RunInChild`.
-std::span<const DiskRefusal> DiskRefusals();
-
-/// Mounts a file system of a few pages on the folder, seen by this process alone. False, with `errno` set, where the
-/// system does not permit it.
-bool MountSmallDisk(const std::string& folder);
+/// Runs `body` for each of a full disk, a folder turned read-only and a limit on the size of files, each in a forked
+/// copy of the test (see `RunInChild`) since it lasts for the whole process. A refusal that needs a small disk of its
+/// own has one mounted on `folder`, and is skipped where the system permits no such mount.
+void ForEachRefusal(const std::string& folder, const std::function<void(const DiskRefusal&)>& body);
 
 }  // namespace vask

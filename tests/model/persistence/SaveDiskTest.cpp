@@ -1,11 +1,7 @@
-#include <cerrno>
-#include <cstring>
-
 #include "model/persistence/SavePersistence.h"
 #include "model/save/SaveData.h"
 #include "support/DiskRefusals.h"
 #include "support/EngineTest.h"
-#include "support/InChild.h"
 
 namespace vask {
 namespace {
@@ -37,39 +33,33 @@ protected:
 };
 
 TEST_F(SaveDiskTest, ARefusedWriteIsToldAndLosesNothingAlreadySaved) {
-    for (const DiskRefusal& refusal : DiskRefusals()) {
-        SCOPED_TRACE(refusal.name);
-        RunInChild([&] {
-            if (refusal.needsMount && !MountSmallDisk(folder.path())) {
-                GTEST_SKIP() << "no private mount of a small file system is permitted here: " << std::strerror(errno);
-            }
-            StartAgain();
-            Save(1);
-            Save(2);
-            ASSERT_EQ(failures, 0);
-            const std::string main = folder.Read(SaveFiles::kMain), backup = folder.Read(SaveFiles::kBackup);
+    ForEachRefusal(folder.path(), [&](const DiskRefusal& refusal) {
+        StartAgain();
+        Save(1);
+        Save(2);
+        ASSERT_EQ(failures, 0);
+        const std::string main = folder.Read(SaveFiles::kMain), backup = folder.Read(SaveFiles::kBackup);
 
-            refusal.refuse(folder.path());
-            Save(3);
-            EXPECT_EQ(failures, 1);
-            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the game could not be saved")));
-            EXPECT_EQ(folder.Read(SaveFiles::kMain), main);
-            EXPECT_EQ(folder.Read(SaveFiles::kBackup), backup);
+        refusal.refuse(folder.path());
+        Save(3);
+        EXPECT_EQ(failures, 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the game could not be saved")));
+        EXPECT_EQ(folder.Read(SaveFiles::kMain), main);
+        EXPECT_EQ(folder.Read(SaveFiles::kBackup), backup);
 
-            StartAgain();
-            EXPECT_EQ(SaveData::Instance().homeBackCount, 2);
-            Save(3);
-            EXPECT_EQ(failures, 2);
-            EXPECT_EQ(TakeErrors().size(), 1u);
-            EXPECT_EQ(folder.Read(SaveFiles::kMain) + folder.Read(SaveFiles::kBackup), main + backup);
+        StartAgain();
+        EXPECT_EQ(SaveData::Instance().homeBackCount, 2);
+        Save(3);
+        EXPECT_EQ(failures, 2);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(folder.Read(SaveFiles::kMain) + folder.Read(SaveFiles::kBackup), main + backup);
 
-            refusal.allow(folder.path());
-            Save(4);
-            EXPECT_EQ(failures, 2);
-            StartAgain();
-            EXPECT_EQ(SaveData::Instance().homeBackCount, 4);
-        });
-    }
+        refusal.allow(folder.path());
+        Save(4);
+        EXPECT_EQ(failures, 2);
+        StartAgain();
+        EXPECT_EQ(SaveData::Instance().homeBackCount, 4);
+    });
 }
 
 }  // namespace
