@@ -61,7 +61,8 @@ TEST(DisplayTest, EachFrameShowsWhatItWouldDrawnAfreshWhateverChangedSinceTheLas
     // The frames are played one after another, then each drawn alone by a display that has drawn nothing before.
     std::vector<std::vector<Sprite>> frames(120);
     for (std::vector<Sprite>& frame : frames) {
-        const int changes = static_cast<int>(random.Index(4));  // None in a quarter of the frames.
+        // None in some frames, and now and then more than are drawn apart.
+        const int changes = static_cast<int>(random.Chance(0.2f) ? random.Range(6, 12) : random.Index(4));
         for (int change = 0; change < changes; ++change) {
             Sprite& sprite = sprites[random.Index(sprites.size())];
             if (random.Chance(0.5f)) {
@@ -82,7 +83,7 @@ TEST(DisplayTest, EachFrameShowsWhatItWouldDrawnAfreshWhateverChangedSinceTheLas
         display.Present();
         return pixels;
     };
-    const DisplayConfig size{.offScreenWidth = 180, .offScreenHeight = 320};
+    const DisplayConfig size{.offScreenWidth = 200, .offScreenHeight = 320};  // With bars at the sides.
     std::vector<Bitmap> shown(frames.size());
     {
         Display display(size);
@@ -92,6 +93,33 @@ TEST(DisplayTest, EachFrameShowsWhatItWouldDrawnAfreshWhateverChangedSinceTheLas
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         Display afresh(size);
         ASSERT_EQ(shown[frame], paint(afresh, frames[frame])) << "frame " << frame;
+    }
+}
+
+TEST(DisplayTest, AWindowThatChangedSizeAndBackIsDrawnWhole) {
+    // The window's new surface is cleared, and may lie where the old one lay; the sanitisers' allocator never puts it
+    // there, so this shows the fault only in a build without them.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Display display;
+    ASSERT_TRUE(display.OpenWindow());
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    for (int round = 0; round < 6; ++round) {
+        for (int frame = 0; frame < 2; ++frame) {
+            display.BeginFrame(kRed);
+            display.Present();
+        }
+        SDL_SetWindowSize(window, width + 16, height + 16);
+        SDL_SetWindowSize(window, width, height);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        display.BeginFrame(kRed);
+        const Bitmap frame = *display.ReadPixels();
+        display.Present();
+        EXPECT_EQ(ExtentOf(frame, kRedPixel), (PixelRect{0, 0, frame.width, frame.height})) << round;
     }
 }
 

@@ -25,9 +25,13 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 Blitter::Blitter(SDL_Renderer* renderer, SDL_Surface* offScreen)
-    : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {}
+    : renderer_(renderer), offScreen_(offScreen), isSoftware_(IsSoftware(renderer)) {
+    // A window that changes size is given a new, cleared surface, which may lie where the old one lay.
+    if (!offScreen_) SDL_AddEventWatch(&Blitter::WatchWindow, this);
+}
 
 Blitter::~Blitter() {
+    if (!offScreen_) SDL_DelEventWatch(&Blitter::WatchWindow, this);
     waiting_.clear();
     copies_.Clear();
     SDL_DestroyRenderer(renderer_);
@@ -136,6 +140,13 @@ void Blitter::Flush() {
         }
     }
     waiting_.clear();
+}
+
+int Blitter::WatchWindow(void* blitter, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        static_cast<Blitter*>(blitter)->changes_.Forget();
+    }
+    return 1;
 }
 
 Redraw Blitter::FindChanges() {

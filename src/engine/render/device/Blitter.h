@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+union SDL_Event;
 
 namespace vask {
 
@@ -63,6 +64,8 @@ private:
     void Flush();
     /// Where what is waiting would change the frame that is shown.
     Redraw FindChanges();
+    /// Forgets what a window showed once it has changed size.
+    static int WatchWindow(void* blitter, SDL_Event* event);
     /// Draws the part of `drawing` that lies in `piece`, which it is changed to.
     void DrawWithin(Drawing& drawing, const PixelRect& piece);
     void Draw(const Drawing& drawing);

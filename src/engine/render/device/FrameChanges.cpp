@@ -9,20 +9,34 @@ namespace {
 constexpr size_t kMostAreas = 8;
 
 /// Whether the solid fills that the frame begins with, the background and the bars round it, lie over every pixel.
+/// They are few, so the screen is cut along all of their edges and each piece is looked up.
 bool BeginsWithCover(const DrawTarget& target, const std::vector<DrawnThing>& frame) {
     const PixelRect all{0, 0, target.width, target.height};
-    int64_t covered = 0;
-    for (size_t index = 0; index < frame.size(); ++index) {
-        const DrawnThing& fill = frame[index];
+    std::vector<PixelRect> fills;
+    for (const DrawnThing& fill : frame) {
         if (fill.textureId != 0 || !fill.isSolid) break;
-        const PixelRect area = fill.visible().Intersection(all);
-        for (size_t before = 0; before < index; ++before) {
-            // Counted twice otherwise. Such a frame is simply drawn whole.
-            if (!area.Intersection(frame[before].visible()).isEmpty()) return false;
-        }
-        covered += int64_t{area.w} * area.h;
+        fills.push_back(fill.visible().Intersection(all));
     }
-    return covered == int64_t{all.w} * all.h;
+    std::vector<int> columns{0, all.w};
+    std::vector<int> rows{0, all.h};
+    for (const PixelRect& fill : fills) {
+        columns.insert(columns.end(), {fill.x, fill.x + fill.w});
+        rows.insert(rows.end(), {fill.y, fill.y + fill.h});
+    }
+    for (std::vector<int>* edges : {&columns, &rows}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (size_t column = 0; column + 1 < columns.size(); ++column) {
+            const PixelRect piece{columns[column], rows[row], columns[column + 1] - columns[column],
+                                  rows[row + 1] - rows[row]};
+            if (piece.isEmpty()) continue;
+            const auto isUnder = [&](const PixelRect& fill) { return fill.Intersection(piece) == piece; };
+            if (std::ranges::none_of(fills, isUnder)) return false;
+        }
+    }
+    return true;
 }
 
 PixelRect Round(const std::vector<PixelRect>& areas) {

@@ -92,11 +92,23 @@ TEST(FrameChangesTest, AFrameThatDoesNotFirstPaintOverEveryPixelIsDrawnWhole) {
         for (int time = 0; time < 3; ++time) EXPECT_TRUE(Compare(changes, frame).isWhole) << name;
     }
 
-    const std::vector<DrawnThing> tiled{Fill({0, 0, kWidth, 20}), Fill({0, 20, kWidth, 40}),
-                                        Picture(7, {5, 5, 10, 10})};
-    FrameChanges changes;
-    Compare(changes, tiled);
-    EXPECT_TRUE(Compare(changes, tiled).isNothing()) << "fills side by side cover as one";
+    const struct {
+        const char* name;
+        std::vector<DrawnThing> cover;
+    } covers[] = {
+        {"fills side by side", {Fill({0, 0, kWidth, 20}), Fill({0, 20, kWidth, 40})}},
+        {"bars that overlap at the corners round a background",
+         {Fill({0, 0, kWidth, 5}), Fill({0, 0, 3, kHeight}), Fill({0, 55, kWidth, 5}), Fill({37, 0, 3, kHeight}),
+          Fill({3, 5, 34, 50})}},
+        {"a background larger than the screen", {Fill({-5, -5, kWidth + 10, kHeight + 10})}},
+    };
+    for (const auto& [name, cover] : covers) {
+        std::vector<DrawnThing> frame = cover;
+        frame.push_back(Picture(7, {5, 5, 10, 10}));
+        FrameChanges changes;
+        Compare(changes, frame);
+        EXPECT_TRUE(Compare(changes, frame).isNothing()) << name;
+    }
 }
 
 }  // namespace
