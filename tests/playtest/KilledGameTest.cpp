@@ -23,6 +23,7 @@ protected:
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("vaskholm-playtest");
         std::vector<std::string> words{program, "--save-dir", folder.path(), "saves"};
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         int ends[2];

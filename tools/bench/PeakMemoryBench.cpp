@@ -126,7 +126,7 @@ Status LookThrough(Driver& driver, const std::string& steps) {
 /// player comes to own everything, so that every list is at its longest and every map open, and goes back to the
 /// title and into the slot again, where the hero is made anew from the save.
 Status PlayPrologue(Driver& driver) {
-    const Status played = RunJourney(driver, "0");
+    Status played = RunJourney(driver, "0");
     if (!played) return played;
     RaiseLiveSaveToCaps();
     SlotSession::LeaveForTitle();

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -47,6 +48,9 @@ public:
     std::map<std::string, double> slowestOfScene;
     std::map<std::string, int> overBudgetOfScene;
     double slowestSave = 0;  ///< Of the frames in which a save was handed to the disk.
+    /// By the clock, which also counts what the frame waited for, and the machine's other work.
+    double slowestByClock = 0;
+    int slowestByClockNumber = 0;
     int savesOverBudget = 0;
     int frames = 0;
     int mapChanges = 0;
@@ -56,10 +60,12 @@ private:
     void Frame(Application& application) {
         const int savesBefore = saves;
         const double start = ThreadSeconds();
+        const auto clockStart = std::chrono::steady_clock::now();
         application.Step();
         Engine::Get().Draw();
         Display::Get().Present();
         const double seconds = ThreadSeconds() - start;
+        const double byClock = std::chrono::duration<double>(std::chrono::steady_clock::now() - clockStart).count();
 
         const bool isSetAside = std::exchange(isFirstOfMap_, false) || isChanging_;
         if (std::exchange(isChanging_, false)) {
@@ -67,6 +73,10 @@ private:
             ++mapChanges;
         }
         if (!isSetAside) Keep({seconds, frames, ActiveSceneName(), saves > savesBefore});
+        if (!isSetAside && byClock > slowestByClock) {
+            slowestByClock = byClock;
+            slowestByClockNumber = frames;
+        }
         if (++frames == lastFrame_) Engine::Get().Quit();
     }
 
@@ -108,8 +118,11 @@ void WorstFrameOfTenMinutesPlay(benchmark::State& state) {
             fmt::print(" {:.1f} ms ({}, frame {}{})", 1000 * frame.seconds, frame.scene, frame.number,
                        frame.hasSaved ? ", saved" : "");
         }
-        fmt::print("\nthe slowest that saved: {:.1f} ms ({} over the budget); the slowest of each scene:",
-                   1000 * stopwatch.slowestSave, stopwatch.savesOverBudget);
+        fmt::print(
+            "\nthe slowest by the clock: {:.1f} ms (frame {}); the slowest that saved: {:.1f} ms ({} over the "
+            "budget); the slowest of each scene:",
+            1000 * stopwatch.slowestByClock, stopwatch.slowestByClockNumber, 1000 * stopwatch.slowestSave,
+            stopwatch.savesOverBudget);
         for (const auto& [scene, seconds] : stopwatch.slowestOfScene) {
             fmt::print(" {} {:.1f} ms ({} over the budget)", scene, 1000 * seconds, stopwatch.overBudgetOfScene[scene]);
         }

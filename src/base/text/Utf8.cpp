@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <cstring>
+
 namespace vask {
 
 char32_t NextUtf8(std::string_view text, size_t& at) {
@@ -45,7 +47,19 @@ std::string_view TruncateUtf8(std::string_view text, size_t length) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    return RepairUtf8(text) == text;
+    // What repairing would leave as it is: each character read whole and written back the same, as the shortest
+    // form of a character that Unicode has.
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const auto size = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &character);
+        if (size <= 0 || !utf8proc_codepoint_valid(character)) return false;
+        utf8proc_uint8_t written[4];
+        const auto writtenSize = utf8proc_encode_char(character, written);
+        if (writtenSize != size || std::memcmp(written, bytes + at, static_cast<size_t>(size)) != 0) return false;
+        at += static_cast<size_t>(size);
+    }
+    return true;
 }
 
 std::string RepairUtf8(std::string_view text) {

@@ -1,3 +1,4 @@
+#include "base/math/Random.h"
 #include "base/text/Nfkc.h"
 #include "base/text/Strings.h"
 #include "base/text/Utf8.h"
@@ -32,6 +33,18 @@ TEST(Utf8, RepairsCutOverlongAndSurrogateSequences) {
         EXPECT_TRUE(IsValidUtf8(RepairUtf8(broken)));
     }
     EXPECT_EQ(RepairUtf8("a\xE5z"), "a\uFFFDz");
+    EXPECT_TRUE(IsValidUtf8("\uFFFD\u00A0\U0010FFFF"));
+
+    // A text is valid exactly when repairing leaves it as it is: random bytes, mostly of the lead and follow kinds.
+    Random random(5);
+    for (int text = 0; text < 20'000; ++text) {
+        std::string bytes(random.Index(6), '\0');
+        for (char& byte : bytes) {
+            constexpr unsigned char kKinds[] = {0x41, 0x80, 0xBF, 0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xC0};
+            byte = static_cast<char>(random.Chance(0.7) ? kKinds[random.Index(std::size(kKinds))] : random.Index(256));
+        }
+        ASSERT_EQ(IsValidUtf8(bytes), RepairUtf8(bytes) == bytes) << testing::PrintToString(bytes);
+    }
     EXPECT_EQ(EncodeUtf8(std::u32string(1, 0xD800)), "\uFFFD");
 }
 
