@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldView.h"
 #include "engine/scene/Clock.h"
@@ -45,6 +46,7 @@ struct Engine::Services {
 
     // Input, drawing, text and widgets.
     Display display{config.display};
+    PictureBudget pictures;
     SpriteLibrary sprites;
     WorldView worldView;
     Fonts fonts;
@@ -122,6 +124,7 @@ void Engine::Step() {
 
 void Engine::Draw() {
     Services& services = *services_;
+    services.pictures.BeginFrame();
     Canvas& canvas = services.display.BeginFrame(services.worldView.background());
     services.worldView.Draw(canvas);
     services.ui.Draw(canvas);

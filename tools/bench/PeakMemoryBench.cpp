@@ -16,6 +16,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/content/Assets.h"
 #include "engine/render/Display.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScrollView.h"
 #include "field/enemy/Enemy.h"
@@ -83,8 +84,10 @@ private:
         if (leg.peak <= peak_) return;
         peak_ = leg.peak;
         const GameState seen = ObserveGame();
-        peakAt_ = fmt::format("{} (frame {} of the run, in \"{}\", open: {})", leg.name, frames_, seen.scene,
-                              seen.open.empty() ? "nothing" : fmt::format("{}", fmt::join(seen.open, ", ")));
+        peakAt_ = fmt::format(
+            "{} (frame {} of the run, in \"{}\", open: {}; pictures that can be made again {:.1f} MiB)", leg.name,
+            frames_, seen.scene, seen.open.empty() ? "nothing" : fmt::format("{}", fmt::join(seen.open, ", ")),
+            static_cast<double>(PictureBudget::Get().bytes()) / (1 << 20));
     }
 
     std::vector<Leg> legs_;

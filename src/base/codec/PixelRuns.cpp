@@ -1,7 +1,9 @@
 #include "base/codec/PixelRuns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace vask {
 namespace {
@@ -80,34 +82,76 @@ Result<PixelRunsSize> ReadPixelRunsSize(std::string_view packed) {
     return PixelRunsSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+namespace {
+
+/// Checks each run against the picture and the bytes left, and hands it to `put` with its length in bytes: a pixel to
+/// repeat, or the pixels listed.
+template <class Put>
+Status ForEachRun(std::string_view packed, size_t pictureBytes, Put put) {
+    size_t done = 0;
+    size_t at = kHeaderBytes;
+    while (done < pictureBytes) {
+        if (packed.size() - at < sizeof(uint32_t)) return Fail("the picture is cut short");
+        const uint32_t word = WordAt(packed, at);
+        at += sizeof(uint32_t);
+        const size_t bytes = size_t{word >> 1} * kPixelBytes;
+        const bool repeats = word & kRepeats;
+        const size_t given = repeats ? kPixelBytes : bytes;
+        if (bytes == 0 || bytes > pictureBytes - done) return Fail("a run overflows the picture");
+        if (packed.size() - at < given) return Fail("the picture is cut short");
+        put(reinterpret_cast<const std::byte*>(packed.data() + at), bytes, repeats);
+        done += bytes;
+        at += given;
+    }
+    if (at != packed.size()) return Fail("the picture has bytes past its end");
+    return {};
+}
+
+void Repeat(const std::byte* pixel, std::byte* out, size_t bytes) {
+    for (std::byte* end = out + bytes; out < end; out += kPixelBytes) std::memcpy(out, pixel, kPixelBytes);
+}
+
+}  // namespace
+
 Status UnpackPixelRuns(std::string_view packed, std::span<std::byte> pixels) {
     const Result<PixelRunsSize> size = ReadPixelRunsSize(packed);
     if (!size) return size.error();
     if (pixels.size() != size->pixels() * kPixelBytes) return Fail("the picture has another size");
 
     std::byte* out = pixels.data();
-    std::byte* const end = out + pixels.size();
-    size_t at = kHeaderBytes;
-    while (out < end) {
-        if (packed.size() - at < sizeof(uint32_t)) return Fail("the picture is cut short");
-        const uint32_t word = WordAt(packed, at);
-        at += sizeof(uint32_t);
-        const size_t bytes = size_t{word >> 1} * kPixelBytes;
-        const size_t given = word & kRepeats ? kPixelBytes : bytes;
-        if (bytes == 0 || bytes > static_cast<size_t>(end - out)) return Fail("a run overflows the picture");
-        if (packed.size() - at < given) return Fail("the picture is cut short");
-        if (word & kRepeats) {
-            for (std::byte* pixel = out; pixel < out + bytes; pixel += kPixelBytes) {
-                std::memcpy(pixel, packed.data() + at, kPixelBytes);
-            }
+    return ForEachRun(packed, pixels.size(), [&](const std::byte* given, size_t bytes, bool repeats) {
+        if (repeats) {
+            Repeat(given, out, bytes);
         } else {
-            std::memcpy(out, packed.data() + at, bytes);
+            std::memcpy(out, given, bytes);
         }
         out += bytes;
-        at += given;
-    }
-    if (at != packed.size()) return Fail("the picture has bytes past its end");
-    return {};
+    });
+}
+
+Status UnpackPixelRunRows(std::string_view packed, const PixelRowSink& row) {
+    const Result<PixelRunsSize> size = ReadPixelRunsSize(packed);
+    if (!size) return size.error();
+
+    std::vector<std::byte> pixels(static_cast<size_t>(size->width) * kPixelBytes);
+    size_t filled = 0;
+    int rowIndex = 0;
+    return ForEachRun(packed, size->pixels() * kPixelBytes, [&](const std::byte* given, size_t bytes, bool repeats) {
+        for (size_t put = 0; put < bytes;) {
+            const size_t length = std::min(bytes - put, pixels.size() - filled);
+            if (repeats) {
+                Repeat(given, pixels.data() + filled, length);
+            } else {
+                std::memcpy(pixels.data() + filled, given + put, length);
+            }
+            put += length;
+            filled += length;
+            if (filled == pixels.size()) {
+                row(rowIndex++, pixels);
+                filled = 0;
+            }
+        }
+    });
 }
 
 }  // namespace vask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,5 +29,12 @@ Result<PixelRunsSize> ReadPixelRunsSize(std::string_view packed);
 
 /// Fails unless the runs fill exactly `pixels`, whose size is the one that `ReadPixelRunsSize` gives.
 Status UnpackPixelRuns(std::string_view packed, std::span<std::byte> pixels);
+
+/// Takes one row of an unpacked picture: its index, from the top, and its pixels.
+using PixelRowSink = std::function<void(int, std::span<const std::byte>)>;
+
+/// As `UnpackPixelRuns`, a row at a time, from the top: for reading part of a picture without holding all of it. The
+/// rows before a fault have been given by the time that it is reported.
+Status UnpackPixelRunRows(std::string_view packed, const PixelRowSink& row);
 
 }  // namespace vask

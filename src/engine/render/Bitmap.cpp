@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "base/codec/PixelRuns.h"
@@ -37,6 +38,32 @@ Result<Bitmap> Bitmap::LoadRuns(const std::string& file) {
         return Fail("{}: {}", file, unpacked.error().message);
     }
     return bitmap;
+}
+
+Result<std::vector<Bitmap>> Bitmap::LoadFrames(const std::string& file, int frameWidth,
+                                               const std::vector<bool>& wanted) {
+    const Result<std::string> packed = ReadFile(file);
+    if (!packed) return packed.error();
+    const Result<PixelRunsSize> size = ReadPixelRunsSize(*packed);
+    if (!size) return Fail("{}: {}", file, size.error().message);
+
+    std::vector<Bitmap> frames(wanted.size());
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        const int left = static_cast<int>(frame) * frameWidth;
+        if (wanted[frame] && left < size->width) {
+            frames[frame] = Bitmap(std::min(frameWidth, size->width - left), size->height);
+        }
+    }
+    const Status unpacked = UnpackPixelRunRows(*packed, [&](int row, std::span<const std::byte> pixels) {
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            Bitmap& bitmap = frames[frame];
+            if (bitmap.pixels.empty()) continue;
+            std::memcpy(&bitmap.at(0, row), pixels.data() + frame * frameWidth * sizeof(Pixel),
+                        bitmap.width * sizeof(Pixel));
+        }
+    });
+    if (!unpacked) return Fail("{}: {}", file, unpacked.error().message);
+    return frames;
 }
 
 Status Bitmap::SaveRuns(const std::string& file) const {

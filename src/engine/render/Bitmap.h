@@ -46,6 +46,10 @@ struct Bitmap {
 
     /// A file that `SaveRuns` or the cook wrote: the form in which sprites are read.
     static Result<Bitmap> LoadRuns(const std::string& file);
+    /// The frames of such a file that lie side by side, `frameWidth` each: one for each entry of `wanted`, and empty
+    /// where it is false, or where the picture ends first. Nothing but those frames is held while it is read.
+    static Result<std::vector<Bitmap>> LoadFrames(const std::string& file, int frameWidth,
+                                                  const std::vector<bool>& wanted);
     Status SaveRuns(const std::string& file) const;
     Status SavePng(const std::string& file) const;
 

@@ -60,12 +60,12 @@ const std::string& Sprite::path() const {
 
 const Texture& Sprite::texture() const {
     static const Texture kNone;
-    return sheet_ ? sheet_->texture() : kNone;
+    return sheet_ ? sheet_->texture(frame_) : kNone;
 }
 
 Rect Sprite::source() const {
     const Vec2 frameSize = size();
-    return {frameSize.x * frame_, 0, frameSize.x, frameSize.y};
+    return {0, 0, frameSize.x, frameSize.y};
 }
 
 void ReadJson(JsonReader& reader, const Json& json, Sprite& sprite) {

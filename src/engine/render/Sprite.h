@@ -51,7 +51,7 @@ public:
     const std::string& path() const;
     int frame() const { return frame_; }
 
-    /// The whole sheet, read from its file if need be, and this frame's place in it.
+    /// This frame's picture, read from its file if need be, and the part of it that is drawn.
     const Texture& texture() const;
     Rect source() const;
 

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/Fields.h"
 #include "base/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PictureBudget.h"
 
 namespace vask {
 
@@ -20,23 +21,28 @@ struct SpriteInfo {
     FIELDS(width, height, frames, pivot, border)
 };
 
-/// One cooked picture, whose pixels are in memory only while it is in use.
+/// One cooked picture, whose pixels are in memory only while it is in use. Each frame is a picture of its own within
+/// the `PictureBudget`, so that frames which are not drawn, such as the other ways that a person can face, can be let
+/// go while the rest is in sight.
 class SpriteSheet : public Tracked {
 public:
-    SpriteSheet(std::string path, const SpriteInfo& info) : path_(std::move(path)), info_(info) {}
+    SpriteSheet(std::string path, const SpriteInfo& info);
 
     const std::string& path() const { return path_; }
     const SpriteInfo& info() const { return info_; }
 
+    /// One frame, read if need be with every other frame that is not in memory, as a frame is seldom drawn alone.
     /// Empty when the file cannot be read, which is logged once.
-    const Texture& texture();
+    const Texture& texture(int frame);
     /// Frees the pixels unless they were asked for since the last call.
     void DropIfUnused();
 
 private:
+    void Read();
+
     std::string path_;
     SpriteInfo info_;
-    Texture texture_;
+    std::vector<KeptPicture> frames_;
     bool isUsed_ = false;
     bool isBroken_ = false;
 };

@@ -36,6 +36,9 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
     // The sanitisers' allocator refuses these settings, and has no such heap to stretch.
     if (mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock) && mallopt(M_TRIM_THRESHOLD, kMostKept)) AskForHugePages();
+    // Every thread shares this heap. The others allocate seldom, and a heap of their own would keep what they free,
+    // up to the same threshold, where no other thread could use it.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

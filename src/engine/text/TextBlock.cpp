@@ -65,13 +65,14 @@ void TextBlock::Draw(Canvas& canvas, const TextPose& pose, Color color, Color ti
     if (text.empty() || color.a * tint.a <= 0 || pose.scale.x <= 0 || pose.scale.y <= 0) return;
     const Typeset& typeset = Refresh();
     const float density = canvas.pixelScale() * SettledScale(std::max(pose.scale.x, pose.scale.y));
-    const Picture& picture = Paint(typeset.fitted ? *typeset.fitted : typeset.natural, density,
-                                   typeset.isTintable ? kWhite : color.WithAlpha(1));
-    if (!picture.texture) return;
+    Picture& picture = Paint(typeset.fitted ? *typeset.fitted : typeset.natural, density,
+                             typeset.isTintable ? kWhite : color.WithAlpha(1));
+    const Texture& texture = picture.texture.Use();
+    if (!texture) return;
 
     const Vec2 corner = (pose.offset + picture.corner / density) * pose.scale;
-    const Vec2 size = picture.texture.size() / density * pose.scale;
-    canvas.DrawTexture(picture.texture, {pose.pivot.x + corner.x, pose.pivot.y + corner.y, size.x, size.y},
+    const Vec2 size = texture.size() / density * pose.scale;
+    canvas.DrawTexture(texture, {pose.pivot.x + corner.x, pose.pivot.y + corner.y, size.x, size.y},
                        {.color = (typeset.isTintable ? color : kWhite.WithAlpha(color.a)) * tint,
                         .rotation = pose.rotation,
                         .origin = {-corner.x / size.x, -corner.y / size.y}});
@@ -88,13 +89,18 @@ TextBlock::Typeset& TextBlock::Refresh() {
     return *typeset_;
 }
 
-const TextBlock::Picture& TextBlock::Paint(const TextLayout& layout, float density, Color color) {
-    if (picture_ && picture_->density == density && picture_->color == color) return *picture_;
+TextBlock::Picture& TextBlock::Paint(const TextLayout& layout, float density, Color color) {
+    if (picture_ && picture_->density == density && picture_->color == color &&
+        (picture_->texture || picture_->isBlank)) {
+        return *picture_;
+    }
     TextImage image = PaintText(layout, style, color, density);
-    picture_ = Picture{image.bitmap.pixels.empty() ? Texture() : Texture(std::move(image.bitmap)),
-                       {static_cast<float>(image.left), static_cast<float>(image.top)},
-                       density,
-                       color};
+    Picture picture{.isBlank = image.bitmap.pixels.empty(),
+                    .corner = {static_cast<float>(image.left), static_cast<float>(image.top)},
+                    .density = density,
+                    .color = color};
+    if (!picture.isBlank) picture.texture.Keep(Texture(std::move(image.bitmap)));
+    picture_ = std::move(picture);
     return *picture_;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/text/TextLayout.h"
 
 namespace vask {
@@ -20,7 +20,8 @@ struct TextPose {
 };
 
 /// A text that can be measured and drawn. Changing it costs no more than the assignment: it is laid out when it is
-/// asked for a size, and painted into a single texture when it is drawn, and both are kept while nothing changes.
+/// asked for a size, and painted into a single texture when it is drawn, and both are kept while nothing changes (the
+/// picture within the `PictureBudget`).
 class TextBlock {
 public:
     std::string text;
@@ -56,14 +57,15 @@ private:
     };
 
     struct Picture {
-        Texture texture;
+        KeptPicture texture;  ///< Empty for a text with nothing to show, or once the budget has taken it.
+        bool isBlank = false;
         Vec2 corner;  ///< In the texture's pixels, from the top left of the layout.
         float density = 0;
         Color color;
     };
 
     Typeset& Refresh();
-    const Picture& Paint(const TextLayout& layout, float density, Color color);
+    Picture& Paint(const TextLayout& layout, float density, Color color);
     float SettledScale(float scale);
 
     std::optional<Typeset> typeset_;

@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -44,6 +46,32 @@ TEST(PixelRuns, GivesBackEveryPictureAndPacksRepeats) {
     };
     EXPECT_LT(packedSize(cases[3]), 32u);
     EXPECT_LE(packedSize(noise), 4 * noise.size() + 16);
+}
+
+TEST(PixelRuns, GivesRowsAsTheWholePictureHasThem) {
+    std::vector<uint32_t> picture(size_t{37} * 23);
+    for (size_t index = 0; index < picture.size(); ++index) {
+        picture[index] = index % 50 < 30 ? 0xff00ff00 : static_cast<uint32_t>(index * 2654435761u);  // Runs cross rows.
+    }
+    for (const PixelRunsSize measures : {PixelRunsSize{37, 23}, PixelRunsSize{1, 37 * 23}, PixelRunsSize{0, 5}}) {
+        const std::span<const uint32_t> pixels(picture.data(), measures.pixels());
+        const std::string packed = PackPixelRuns(measures, std::as_bytes(pixels));
+        std::vector<uint32_t> rows;
+        int next = 0;
+        EXPECT_TRUE(UnpackPixelRunRows(packed, [&](int row, std::span<const std::byte> bytes) {
+            EXPECT_EQ(row, next++);
+            EXPECT_EQ(bytes.size(), measures.width * sizeof(uint32_t));
+            rows.resize(rows.size() + measures.width);
+            std::memcpy(rows.data() + rows.size() - measures.width, bytes.data(), bytes.size());
+        }));
+        EXPECT_EQ(next, measures.width > 0 ? measures.height : 0);
+        EXPECT_TRUE(std::ranges::equal(rows, pixels));
+    }
+    const std::string packed = PackPixelRuns({37, 23}, std::as_bytes(std::span(picture)));
+    const auto ignore = [](int, std::span<const std::byte>) {};
+    for (const std::string& damaged : {packed.substr(0, packed.size() - 1), packed + "x", std::string("VPR0")}) {
+        EXPECT_FALSE(UnpackPixelRunRows(damaged, ignore));
+    }
 }
 
 TEST(PixelRuns, RefusesDamage) {

@@ -27,7 +27,7 @@ TEST_F(GroundTest, ShowsThePartInViewAndForgetsWhatIsLeftBehind) {
     EXPECT_EQ(picture.at(360, 640), Pixel::From(kWhite));
     EXPECT_EQ(picture.at(327, 600), Pixel::From(kWhite));
     EXPECT_THAT(picture.pixels, testing::Not(testing::Contains(Pixel::From(kBlack))));
-    EXPECT_LE(ground.chunkCount(), 26u);
+    EXPECT_LE(ground.chunkCount(), 70u);
 }
 
 }  // namespace

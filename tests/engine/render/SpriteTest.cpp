@@ -1,8 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/json/JsonReader.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -19,7 +21,7 @@ TEST_F(SpriteTest, FindsFramesAndFoldersAndNamesWhatIsMissing) {
     AddSprite("Hero/1", Bitmap(12, 4), R"({"width": 4, "frames": 3})");
     AddSprite("Heroine/1", Bitmap(4, 4));
 
-    EXPECT_EQ(Sprite::Load("Hero/1#2").source(), (Rect{8, 0, 4, 4}));
+    EXPECT_EQ(Sprite::Load("Hero/1#2").source(), (Rect{0, 0, 4, 4}));
     EXPECT_EQ(Sprite::LoadSheet("Hero/1").back(), Sprite::Load("Hero/1#2"));
     EXPECT_THAT(Sprite::LoadFolder("Hero"), ElementsAre(Sprite::Load("Hero/1")));
 
@@ -29,6 +31,25 @@ TEST_F(SpriteTest, FindsFramesAndFoldersAndNamesWhatIsMissing) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
         Sprite sprite;
         EXPECT_FALSE(FromJson(name, sprite, UnknownFields::Reject));
+    }
+}
+
+TEST_F(SpriteTest, EachFrameIsAPictureOfItsOwnUpToWhereTheSheetEnds) {
+    Bitmap sheet(10, 2, kRedPixel);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 4; x < sheet.width; ++x) sheet.at(x, y) = x < 8 ? kGreenPixel : kBluePixel;
+    }
+    AddSprite("Hero/1", sheet, R"({"width": 4, "frames": 3})");
+
+    const Pixel colours[] = {kRedPixel, kGreenPixel, kBluePixel};
+    const int widths[] = {4, 4, 2};
+    for (int frame = 0; frame < 3; ++frame) {
+        const Sprite sprite = Sprite::Load(fmt::format("Hero/1#{}", frame));
+        EXPECT_EQ(sprite.texture().width(), widths[frame]);
+        const Bitmap drawn = Paint([&](Canvas& canvas) { canvas.DrawSprite(sprite, Rect{0, 0, 4, 2}); });
+        for (int other = 0; other < 3; ++other) {
+            EXPECT_EQ(ExtentOf(drawn, colours[other]).w > 0, other == frame) << frame << " " << other;
+        }
     }
 }
 

@@ -10,9 +10,9 @@
 namespace vask {
 namespace {
 
-constexpr int kChunkSize = 256;
-constexpr float kPaintAhead = 128;  ///< How far beyond the screen chunks are painted, in map pixels.
-constexpr float kKeepBehind = 192;  ///< More than that, or pacing to and fro would paint the same chunks again.
+constexpr int kChunkSize = 128;
+constexpr float kPaintAhead = 64;   ///< How far beyond the screen chunks are painted, in map pixels.
+constexpr float kKeepBehind = 128;  ///< More than that, or pacing to and fro would paint the same chunks again.
 
 Rect AreaOf(std::pair<int, int> key) {
     return Rect(key.first * kChunkSize, key.second * kChunkSize, kChunkSize, kChunkSize);

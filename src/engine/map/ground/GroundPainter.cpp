@@ -143,16 +143,16 @@ const Bitmap& GroundPainter::PixelsOf(const Sprite& sprite) {
     const auto [entry, isNew] = pixels_.try_emplace({sprite.path(), sprite.frame()}, 1, 1);
     if (!isNew || !sprite) return entry->second;
 
-    const Result<Bitmap> sheet = Bitmap::LoadRuns(SpriteLibrary::FileOf(sprite.path()));
-    if (!sheet) {
-        LogError("{}", sheet.error().message);
+    std::vector<bool> wanted(static_cast<size_t>(sprite.frame()) + 1);
+    wanted.back() = true;
+    Result<std::vector<Bitmap>> frames =
+        Bitmap::LoadFrames(SpriteLibrary::FileOf(sprite.path()), static_cast<int>(sprite.size().x), wanted);
+    if (!frames) {
+        LogError("{}", frames.error().message);
         return entry->second;
     }
-    const int width = std::min(static_cast<int>(sprite.size().x), sheet->width);
-    const int left = std::min(static_cast<int>(sprite.source().x), sheet->width - width);
-    Bitmap frame(width, sheet->height);
-    for (int y = 0; y < frame.height; ++y) std::copy_n(&sheet->at(left, y), width, &frame.at(0, y));
-    return entry->second = std::move(frame);
+    if (!frames->back().pixels.empty()) entry->second = std::move(frames->back());
+    return entry->second;
 }
 
 }  // namespace vask

@@ -8,7 +8,7 @@ namespace {
 /// Long enough for the frames of an animation to come round again.
 constexpr uint64_t kIdleFrames = 180;
 /// Beyond this, only the copies on screen are kept.
-constexpr size_t kBudgetBytes = 12 << 20;
+constexpr size_t kBudgetBytes = 4 << 20;
 
 }  // namespace
 
