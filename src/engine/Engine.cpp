@@ -74,7 +74,10 @@ Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)})
     RegisterEngineComponents(services_->registry);
     services_->input.closeRequested.Connect(this, &Engine::Quit);
     SpriteLibrary& sprites = services_->sprites;
-    services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) { sprites.DropUnused(); });
+    services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) {
+        sprites.DropUnused();
+        ReleaseFreedMemory();
+    });
 }
 
 Engine::~Engine() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,9 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 32;
 constexpr int kAnyGroup = -1;
+/// Effects stay in memory within this, as the mixer holds them: beyond it, those that were played longest ago and
+/// are silent now are let go, to be read again when next played. Reading one takes a fraction of a millisecond.
+constexpr size_t kEffectBudgetBytes = 2 << 20;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -42,18 +46,55 @@ void ReportUnplayable(const AudioClip& clip) {
 
 }  // namespace
 
-/// What is loaded and playing while the device is open. Effects stay in memory; music is streamed.
+/// What is loaded and playing while the device is open. Effects stay in memory within a budget; music is streamed.
 struct MixerOutput::Device {
-    Mix_Chunk* Effect(const AudioClip& clip) {
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, Free> chunk;  ///< Null for a clip that cannot be played, which is not tried again.
+        uint64_t lastPlay = 0;
+    };
+
+    Mix_Chunk* EffectOf(const AudioClip& clip) {
         const auto [entry, isNew] = effects.try_emplace(clip.file());
+        Effect& effect = entry->second;
+        effect.lastPlay = ++plays;
         if (isNew) {
-            entry->second.reset(Mix_LoadWAV(clip.file().c_str()));
-            if (!entry->second) ReportUnplayable(clip);
+            effect.chunk.reset(Mix_LoadWAV(clip.file().c_str()));
+            if (!effect.chunk) ReportUnplayable(clip);
+            LetGoOverBudget();
         }
-        return entry->second.get();
+        return effect.chunk.get();
     }
 
-    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
+    size_t EffectBytes() const {
+        size_t bytes = 0;
+        for (const auto& [file, effect] : effects) bytes += effect.chunk ? effect.chunk->alen : 0;
+        return bytes;
+    }
+
+    /// Never the effect just asked for, which is the last played.
+    void LetGoOverBudget() {
+        for (size_t bytes = EffectBytes(); bytes > kEffectBudgetBytes;) {
+            auto oldest = effects.end();
+            for (auto entry = effects.begin(); entry != effects.end(); ++entry) {
+                const Effect& effect = entry->second;
+                const bool canGo = effect.chunk && effect.lastPlay < plays && !IsPlaying(effect.chunk.get());
+                if (canGo && (oldest == effects.end() || effect.lastPlay < oldest->second.lastPlay)) oldest = entry;
+            }
+            if (oldest == effects.end()) return;
+            bytes -= oldest->second.chunk->alen;
+            effects.erase(oldest);
+        }
+    }
+
+    static bool IsPlaying(Mix_Chunk* chunk) {
+        for (int voice = 0; voice < kVoices; ++voice) {
+            if (Mix_Playing(voice) && Mix_GetChunk(voice) == chunk) return true;
+        }
+        return false;
+    }
+
+    std::unordered_map<std::string, Effect> effects;
+    uint64_t plays = 0;
     std::array<const AudioChannel*, kVoices> voiceOwners{};
     std::unique_ptr<Mix_Music, Free> music;
     const AudioChannel* musicOwner = nullptr;
@@ -71,12 +112,16 @@ MixerOutput::~MixerOutput() {
 
 void MixerOutput::PlayOneShot(const AudioChannel& channel, const AudioClip& clip, float volume) {
     if (!OpenDevice()) return;
-    Mix_Chunk* effect = device_->Effect(clip);
+    Mix_Chunk* effect = device_->EffectOf(clip);
     const int voice = PickVoice();
     if (!effect || voice < 0) return;
     device_->voiceOwners[voice] = &channel;
     Mix_Volume(voice, MixerVolume(volume));
     Mix_PlayChannel(voice, effect, 0);
+}
+
+size_t MixerOutput::effectBytes() const {
+    return device_ ? device_->EffectBytes() : 0;
 }
 
 void MixerOutput::PlayMusic(const AudioChannel& channel, const AudioClip& clip, float volume) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/AudioOutput.h"
@@ -16,6 +17,9 @@ public:
     void PlayMusic(const AudioChannel& channel, const AudioClip& clip, float volume) override;
     void SetVolume(const AudioChannel& channel, float volume) override;
     void Stop(const AudioChannel& channel) override;
+
+    /// What the effects held in memory take.
+    size_t effectBytes() const;
 
 private:
     struct Device;

@@ -66,6 +66,32 @@ Result<std::vector<Bitmap>> Bitmap::LoadFrames(const std::string& file, int fram
     return frames;
 }
 
+PixelRect Bitmap::VisibleBounds() const {
+    int left = width;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &at(0, y);
+        int first = 0;
+        while (first < width && row[first].a == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last].a == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top < 0 ? PixelRect{} : PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+Bitmap Bitmap::Cut(const PixelRect& part) const {
+    Bitmap cut(part.w, part.h);
+    for (int y = 0; y < part.h; ++y) std::copy_n(&at(part.x, part.y + y), part.w, &cut.at(0, y));
+    return cut;
+}
+
 Status Bitmap::SaveRuns(const std::string& file) const {
     return WriteFile(file, PackPixelRuns({width, height}, std::as_bytes(std::span(pixels))));
 }

@@ -53,6 +53,11 @@ struct Bitmap {
     Status SaveRuns(const std::string& file) const;
     Status SavePng(const std::string& file) const;
 
+    /// The smallest rectangle that holds every pixel that is not wholly transparent; empty when there is none.
+    PixelRect VisibleBounds() const;
+    /// A copy of a part, which lies within the picture.
+    Bitmap Cut(const PixelRect& part) const;
+
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 

@@ -69,7 +69,27 @@ void Canvas::DrawSprite(const Sprite& sprite, Vec2 position, const DrawOptions& 
 
 void Canvas::DrawSprite(const Sprite& sprite, const Rect& area, const DrawOptions& options) {
     if (!sprite || (options.rotation == 0 && !IsVisible(area))) return;
-    blitter_.Blit(sprite.texture(), Whole(sprite.source()), SnapKeepingSize(area), options);
+    const Texture& texture = sprite.texture();
+    const PixelRect whole = SnapKeepingSize(area);
+    const PixelRect crop = sprite.crop();
+    const Vec2 size = sprite.size();
+    if (crop == Whole(sprite.source())) return blitter_.Blit(texture, crop, whole, options);
+
+    // The texture is the part of the frame that shows: it goes where that part would be, mirrored with the frame,
+    // and turns about the same point.
+    const float across = static_cast<float>(whole.w) / size.x;
+    const float down = static_cast<float>(whole.h) / size.y;
+    const float left = static_cast<float>(options.flipX ? size.x - crop.x - crop.w : crop.x);
+    const float top = static_cast<float>(options.flipY ? size.y - crop.y - crop.h : crop.y);
+    const int partLeft = Snap(left * across);
+    const int partTop = Snap(top * down);
+    const PixelRect part{whole.x + partLeft, whole.y + partTop, Snap((left + crop.w) * across) - partLeft,
+                         Snap((top + crop.h) * down) - partTop};
+    if (part.isEmpty()) return;
+    DrawOptions aboutTheSamePoint = options;
+    aboutTheSamePoint.origin = {(options.origin.x * whole.w - (part.x - whole.x)) / part.w,
+                                (options.origin.y * whole.h - (part.y - whole.y)) / part.h};
+    blitter_.Blit(texture, {0, 0, crop.w, crop.h}, part, aboutTheSamePoint);
 }
 
 void Canvas::DrawNineSlice(const Sprite& sprite, const Rect& area, Color color, float borderScale) {
@@ -163,9 +183,9 @@ PixelRect Canvas::SnapKeepingSize(const Rect& area) const {
 }
 
 const Texture& Canvas::Disc(int radius) {
-    Texture& disc = discs_[radius];
-    if (!disc) disc = Texture(PaintDisc(radius));
-    return disc;
+    KeptPicture& disc = discs_[radius];
+    if (!disc) disc.Keep(Texture(PaintDisc(radius)));
+    return disc.Use();
 }
 
 }  // namespace vask

@@ -6,6 +6,7 @@
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
 #include "base/math/Vec2.h"
+#include "engine/render/PictureBudget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -65,7 +66,7 @@ private:
     PixelRect viewport_;
     float pixelScale_ = 1;
     std::vector<PixelRect> clips_;
-    std::map<int, Texture> discs_;  ///< White, by radius.
+    std::map<int, KeptPicture> discs_;  ///< White, by radius.
 };
 
 }  // namespace vask

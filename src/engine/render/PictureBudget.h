@@ -11,7 +11,7 @@ namespace vask {
 class KeptPicture;
 
 /// Holds the pictures that can be made again, sheets read from their files and painted texts, within a budget.
-/// While they take more, those that have not been drawn for some seconds are let go, the longest unseen first; each is
+/// While they take more, those that have not been drawn for a second are let go, the longest unseen first; each is
 /// made again when it is next drawn. What is in sight is never let go, whatever it takes.
 class PictureBudget : public Service<PictureBudget> {
 public:

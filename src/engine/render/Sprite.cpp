@@ -63,6 +63,10 @@ const Texture& Sprite::texture() const {
     return sheet_ ? sheet_->texture(frame_) : kNone;
 }
 
+PixelRect Sprite::crop() const {
+    return sheet_ ? sheet_->crop(frame_) : PixelRect{};
+}
+
 Rect Sprite::source() const {
     const Vec2 frameSize = size();
     return {0, 0, frameSize.x, frameSize.y};

@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "base/math/Rect.h"
 #include "base/math/Vec2.h"
+#include "engine/render/Bitmap.h"
 
 namespace vask {
 
@@ -54,6 +55,9 @@ public:
     /// This frame's picture, read from its file if need be, and the part of it that is drawn.
     const Texture& texture() const;
     Rect source() const;
+    /// Where the texture lies within the frame, in its pixels: its transparent margins are not kept. Known once
+    /// `texture` has been read; empty when the frame shows nothing.
+    PixelRect crop() const;
 
 private:
     friend class SpriteLibrary;

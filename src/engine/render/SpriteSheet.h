@@ -23,7 +23,8 @@ struct SpriteInfo {
 
 /// One cooked picture, whose pixels are in memory only while it is in use. Each frame is a picture of its own within
 /// the `PictureBudget`, so that frames which are not drawn, such as the other ways that a person can face, can be let
-/// go while the rest is in sight.
+/// go while the rest is in sight; and unless the sheet is cut in nine, it is cut to what it shows, without its
+/// transparent margins, which are neither held nor blended.
 class SpriteSheet : public Tracked {
 public:
     SpriteSheet(std::string path, const SpriteInfo& info);
@@ -34,15 +35,25 @@ public:
     /// One frame, read if need be with every other frame that is not in memory, as a frame is seldom drawn alone.
     /// Empty when the file cannot be read, which is logged once.
     const Texture& texture(int frame);
+    /// Where that frame's texture lies within the frame, once it has been read; the whole frame until then, and for a
+    /// sheet that is not cut. Empty when the frame shows nothing.
+    PixelRect crop(int frame) const;
     /// Frees the pixels unless they were asked for since the last call.
     void DropIfUnused();
 
 private:
+    struct Frame {
+        KeptPicture picture;
+        PixelRect crop;
+        bool isBlank = false;  ///< Nothing to read: it is wholly transparent, or it lies past the sheet's edge.
+    };
+
     void Read();
+    void Hold(Frame& frame, Bitmap bitmap) const;
 
     std::string path_;
     SpriteInfo info_;
-    std::vector<KeptPicture> frames_;
+    std::vector<Frame> frames_;
     bool isUsed_ = false;
     bool isBroken_ = false;
 };

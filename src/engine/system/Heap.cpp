@@ -42,4 +42,10 @@ void KeepFreedMemory() {
 #endif
 }
 
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace vask

@@ -1,6 +1,9 @@
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "base/json/JsonReader.h"
 #include "engine/audio/AudioChannel.h"
@@ -23,13 +26,21 @@ std::string LongWave() {
            std::string(240'000, '\x80');
 }
 
+/// A second of silence at 4,000 one-byte samples a second: some 170 KiB once the mixer has made it stereo at its rate.
+std::string ShortWave() {
+    return "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\xa0\x0f\0\0\xa0\x0f\0\0\1\0\x08\0"s + "data\xa0\x0f\0\0"s +
+           std::string(4'000, '\x80');
+}
+
 class AudioTest : public EngineTest {
 protected:
     AudioTest() { assets.Write("sound/effects/hum.wav", LongWave()); }
 
-    void UseMixer(const char* driver) {
+    std::shared_ptr<MixerOutput> UseMixer(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, true);
-        Restart({.audioOutput = std::make_shared<MixerOutput>()});
+        auto mixer = std::make_shared<MixerOutput>();
+        Restart({.audioOutput = mixer});
+        return mixer;
     }
 
     static AudioClip Hum() { return AudioClip::Load("effects/hum"); }
@@ -81,6 +92,34 @@ TEST_F(AudioTest, TheMixerOverlapsSoundsAndKeepsChannelsApart) {
 
     music.Stop();
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioTest, EffectsAreLetGoPastTheBudgetButNotWhilePlaying) {
+    constexpr int kEffects = 40;
+    for (int index = 0; index < kEffects; ++index)
+        assets.Write(fmt::format("sound/effects/{}.wav", index), ShortWave());
+    const std::shared_ptr<MixerOutput> mixer = UseMixer("dummy");
+    AudioChannel held;
+    AudioChannel passing;
+    held.PlayOneShot(Hum());  // Over the budget alone.
+    const size_t humBytes = mixer->effectBytes();
+    ASSERT_GT(humBytes, size_t{2} << 20);
+
+    size_t mostHeld = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kEffects; ++index) {
+            passing.PlayOneShot(AudioClip::Load(fmt::format("effects/{}", index)));
+            mostHeld = std::max(mostHeld, mixer->effectBytes());
+            passing.Stop();
+        }
+    }
+    EXPECT_LT(mostHeld, humBytes + (size_t{1} << 20)) << "only the last effect stays beside the one playing";
+    EXPECT_EQ(Mix_Playing(kAllVoices), 1);
+    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+
+    held.Stop();
+    passing.PlayOneShot(AudioClip::Load("effects/0"));
+    EXPECT_LE(mixer->effectBytes(), size_t{2} << 20) << "the long one, silent now, is let go";
 }
 
 TEST_F(AudioTest, AMachineWithoutSoundWarnsOnceAndPlaysOn) {

@@ -56,9 +56,10 @@ TEST_F(CanvasTest, TintsAndFadesWithoutTouchingOtherDrawsOrLaterFrames) {
 
 TEST_F(CanvasTest, ScalesSmoothlyWithoutBleedingInClearPixelsOrTheNextFrame) {
     Bitmap sheet(16, 8, kGreenPixel);
-    for (int y = 0; y < 8; ++y) {
+    for (int y = 1; y < 8; ++y) {  // Under a red line, which leaves the frame nothing to cut.
         for (int x = 0; x < 8; ++x) sheet.at(x, y) = x % 2 ? kRedPixel : Pixel{.g = 255, .a = 0};
     }
+    for (int x = 0; x < 8; ++x) sheet.at(x, 0) = kRedPixel;
     AddSprite("stripes", sheet, R"({"width": 8, "frames": 2})");
     const Bitmap frame = Paint([](Canvas& canvas) {
         canvas.DrawSprite(Sprite::Load("stripes"), Rect{0, 0, 4, 4});
@@ -66,6 +67,27 @@ TEST_F(CanvasTest, ScalesSmoothlyWithoutBleedingInClearPixelsOrTheNextFrame) {
     });
     EXPECT_NEAR(frame.at(1, 1).r, 128, 2);
     for (int x = 0; x < 40; ++x) EXPECT_EQ(frame.at(x, 20).g, 0);
+}
+
+TEST_F(CanvasTest, AFrameCutToWhatItShowsIsDrawnWhereItWasMirroredScaledAndTurned) {
+    Bitmap sheet(16, 8);
+    for (int i = 0; i < 6; ++i) sheet.at(8 + 5 + i % 2, 1 + i / 2) = kRedPixel;
+    AddSprite("spark", sheet, R"({"width": 8, "frames": 2})");
+    const Sprite spark = Sprite::Load("spark#1");
+    const auto drawn = [&](const Rect& area, const DrawOptions& options) {
+        return ExtentOf(Paint([&](Canvas& canvas) { canvas.DrawSprite(spark, area, options); }), kRedPixel);
+    };
+
+    EXPECT_EQ(drawn({10, 20, 8, 8}, {}), (PixelRect{15, 21, 2, 3}));
+    EXPECT_EQ(spark.texture().width(), 2);
+    EXPECT_EQ(drawn({10, 20, 8, 8}, {.flipX = true}), (PixelRect{11, 21, 2, 3}));
+    EXPECT_EQ(drawn({10, 20, 8, 8}, {.flipY = true}), (PixelRect{15, 24, 2, 3}));
+    EXPECT_EQ(drawn({20, 40, 16, 16}, {}), (PixelRect{30, 42, 4, 6}));
+    EXPECT_EQ(drawn({10, 20, 8, 8}, {.rotation = 180}), (PixelRect{11, 24, 2, 3}));
+    EXPECT_FALSE(Sprite::Load("spark#0").texture()) << "nothing to show";
+    EXPECT_TRUE(Paint([&](Canvas& canvas) {
+                    canvas.DrawSprite(Sprite::Load("spark#0"), Rect{0, 0, 8, 8});
+                }) == Paint([](Canvas&) {}));
 }
 
 TEST_F(CanvasTest, DrawsOnlyTheVisiblePartOfAHugePicture) {

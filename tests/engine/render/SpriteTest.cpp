@@ -39,7 +39,7 @@ TEST_F(SpriteTest, EachFrameIsAPictureOfItsOwnUpToWhereTheSheetEnds) {
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = 4; x < sheet.width; ++x) sheet.at(x, y) = x < 8 ? kGreenPixel : kBluePixel;
     }
-    AddSprite("Hero/1", sheet, R"({"width": 4, "frames": 3})");
+    AddSprite("Hero/1", sheet, R"({"width": 4, "frames": 4})");
 
     const Pixel colours[] = {kRedPixel, kGreenPixel, kBluePixel};
     const int widths[] = {4, 4, 2};
@@ -51,17 +51,23 @@ TEST_F(SpriteTest, EachFrameIsAPictureOfItsOwnUpToWhereTheSheetEnds) {
             EXPECT_EQ(ExtentOf(drawn, colours[other]).w > 0, other == frame) << frame << " " << other;
         }
     }
+    const Sprite beyond = Sprite::Load("Hero/1#3");
+    EXPECT_FALSE(beyond.texture());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("frame 3 lies past the picture's edge")));
+    assets.Write("sprites/Hero/1.pix", "broken");
+    EXPECT_FALSE(beyond.texture()) << "not read again";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
-    AddSprite("kept", Bitmap(4, 4));
-    AddSprite("dropped", Bitmap(4, 4));
+    AddSprite("kept", Bitmap(4, 4, kRedPixel));
+    AddSprite("dropped", Bitmap(4, 4, kRedPixel));
     const Sprite kept = Sprite::Load("kept");
     const Sprite dropped = Sprite::Load("dropped");
     const auto changeScene = [] { Stage::Get().SwapScene(std::make_unique<SceneObject>("next")); };
 
     changeScene();
-    AddSprite("kept", Bitmap(5, 5));
+    AddSprite("kept", Bitmap(5, 5, kRedPixel));
     EXPECT_EQ(kept.texture().width(), 5);
     EXPECT_TRUE(dropped.texture());
     assets.Write("sprites/kept.pix", "broken");

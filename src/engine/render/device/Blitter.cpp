@@ -286,7 +286,8 @@ void Blitter::Present() {
     Flush();
     SDL_RenderPresent(renderer_);
     sdlClip_ = {};  // A window that changed size may have a renderer that forgot it.
-    copies_.EndFrame();
+    const SDL_Surface* surface = FrameBuffer();
+    copies_.EndFrame(surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) : 0);
 }
 
 }  // namespace vask

@@ -7,8 +7,6 @@ namespace {
 
 /// Long enough for the frames of an animation to come round again.
 constexpr uint64_t kIdleFrames = 180;
-/// Beyond this, only the copies on screen are kept.
-constexpr size_t kBudgetBytes = 4 << 20;
 
 }  // namespace
 
@@ -49,15 +47,17 @@ bool RepaintCache::IsResizing(const TextureData& original, const Recipe& recipe)
     return isResizing;
 }
 
-void RepaintCache::EndFrame() {
+void RepaintCache::EndFrame(size_t screenPixels) {
     std::erase_if(sizes_, [&](const auto& entry) { return entry.second.frame < frame_; });
-    size_t bytes = 0;
-    for (const auto& [key, copy] : copies_) bytes += sizeof(Pixel) * key.recipe.wanted.w * key.recipe.wanted.h;
+    size_t bytes = 0;  // Of the copies that were not drawn in this frame.
+    for (const auto& [key, copy] : copies_) {
+        if (copy.lastFrame < frame_) bytes += sizeof(Pixel) * key.recipe.wanted.w * key.recipe.wanted.h;
+    }
 
     std::erase_if(copies_, [&](const auto& entry) {
         const Copy& copy = entry.second;
         // What served for a single frame was a step of a tween, which will not come again.
-        const bool isWorthKeeping = bytes <= kBudgetBytes && copy.lastFrame > copy.firstFrame;
+        const bool isWorthKeeping = bytes <= sizeof(Pixel) * screenPixels && copy.lastFrame > copy.firstFrame;
         return frame_ - copy.lastFrame > (isWorthKeeping ? kIdleFrames : 0);
     });
     ++frame_;

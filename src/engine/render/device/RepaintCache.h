@@ -20,7 +20,9 @@ public:
     /// Whether that part of the picture was scaled to another size in the frame before, as a growing or shrinking one
     /// is: none of its copies will serve again, so only what is in sight is worth making.
     bool IsResizing(const TextureData& original, const Recipe& recipe);
-    void EndFrame();
+    /// Copies that were not drawn in this frame are kept for a while if they take no more than a screenful of
+    /// `screenPixels`, and otherwise let go.
+    void EndFrame(size_t screenPixels);
     void Clear() { copies_.clear(); }
 
 private:

@@ -5,6 +5,8 @@
 namespace vask {
 namespace {
 
+constexpr size_t kScreenPixels = size_t{720} * 1280;
+
 TEST(RepaintCacheTest, APictureThatGrowsIsResizingUntilItIsNoLongerDrawn) {
     RepaintCache cache;
     const TextureData picture(Bitmap(8, 8));
@@ -16,17 +18,17 @@ TEST(RepaintCacheTest, APictureThatGrowsIsResizingUntilItIsNoLongerDrawn) {
     };
 
     EXPECT_FALSE(drawnAt(16)) << "first seen";
-    cache.EndFrame();
+    cache.EndFrame(kScreenPixels);
     EXPECT_FALSE(drawnAt(16)) << "the same size again";
     EXPECT_TRUE(drawnAt(32)) << "a size that it did not have in the frame before";
-    cache.EndFrame();
+    cache.EndFrame(kScreenPixels);
     EXPECT_TRUE(drawnAt(20)) << "growing";
     EXPECT_FALSE(otherPart(20)) << "another part of the picture is another picture";
     EXPECT_TRUE(drawnAt(20)) << "the same answer within a frame";
-    cache.EndFrame();
+    cache.EndFrame(kScreenPixels);
     EXPECT_TRUE(drawnAt(20)) << "at rest, as it was while growing";
-    cache.EndFrame();
-    cache.EndFrame();
+    cache.EndFrame(kScreenPixels);
+    cache.EndFrame(kScreenPixels);
     EXPECT_FALSE(drawnAt(20)) << "after a frame unseen, it starts afresh";
 }
 
