@@ -74,10 +74,7 @@ Engine::Engine(EngineConfig config) : services_(new Services{std::move(config)})
     RegisterEngineComponents(services_->registry);
     services_->input.closeRequested.Connect(this, &Engine::Quit);
     SpriteLibrary& sprites = services_->sprites;
-    services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) {
-        sprites.DropUnused();
-        ReleaseFreedMemory();
-    });
+    services_->stage.sceneUnloaded.Connect(&sprites, [&sprites](const std::string&) { sprites.DropUnused(); });
 }
 
 Engine::~Engine() {

@@ -23,7 +23,7 @@ constexpr int kVoices = 32;
 constexpr int kAnyGroup = -1;
 /// Effects stay in memory within this, as the mixer holds them: beyond it, those that were played longest ago and
 /// are silent now are let go, to be read again when next played. Reading one takes a fraction of a millisecond.
-constexpr size_t kEffectBudgetBytes = 2 << 20;
+constexpr size_t kEffectBudgetBytes = 1 << 20;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

@@ -11,12 +11,12 @@ namespace vask {
 class KeptPicture;
 
 /// Holds the pictures that can be made again, sheets read from their files and painted texts, within a budget.
-/// While they take more, those that have not been drawn for a second are let go, the longest unseen first; each is
+/// While they take more, those that have not been drawn for three seconds are let go, the longest unseen first; each is
 /// made again when it is next drawn. What is in sight is never let go, whatever it takes.
 class PictureBudget : public Service<PictureBudget> {
 public:
-    static constexpr size_t kBudgetBytes = 8 << 20;
-    static constexpr int64_t kGraceFrames = 60;  ///< A second at the usual rate.
+    static constexpr size_t kBudgetBytes = 5 << 20;
+    static constexpr int64_t kGraceFrames = 180;  ///< Three seconds at the usual rate.
 
     PictureBudget() = default;
     ~PictureBudget();

@@ -42,10 +42,4 @@ void KeepFreedMemory() {
 #endif
 }
 
-void ReleaseFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace vask

@@ -11,8 +11,8 @@ namespace vask {
 namespace {
 
 constexpr int kChunkSize = 128;
-constexpr float kPaintAhead = 64;   ///< How far beyond the screen chunks are painted, in map pixels.
-constexpr float kKeepBehind = 128;  ///< More than that, or pacing to and fro would paint the same chunks again.
+constexpr float kPaintAhead = 48;  ///< How far beyond the screen chunks are painted, in map pixels.
+constexpr float kKeepBehind = 96;  ///< More than that, or pacing to and fro would paint the same chunks again.
 
 Rect AreaOf(std::pair<int, int> key) {
     return Rect(key.first * kChunkSize, key.second * kChunkSize, kChunkSize, kChunkSize);

@@ -57,7 +57,7 @@ void RepaintCache::EndFrame(size_t screenPixels) {
     std::erase_if(copies_, [&](const auto& entry) {
         const Copy& copy = entry.second;
         // What served for a single frame was a step of a tween, which will not come again.
-        const bool isWorthKeeping = bytes <= sizeof(Pixel) * screenPixels && copy.lastFrame > copy.firstFrame;
+        const bool isWorthKeeping = 2 * bytes <= sizeof(Pixel) * screenPixels && copy.lastFrame > copy.firstFrame;
         return frame_ - copy.lastFrame > (isWorthKeeping ? kIdleFrames : 0);
     });
     ++frame_;
