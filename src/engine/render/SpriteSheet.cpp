@@ -63,11 +63,16 @@ void SpriteSheet::Hold(Frame& frame, Bitmap bitmap) const {
         frame.crop = {};
         return;
     }
+    // A clear margin stays round what is cut, so that a scaled drawing blends its edges into clear pixels, as the
+    // whole frame's would.
+    constexpr int kMargin = 2;
+    const PixelRect kept =
+        PixelRect{visible.x - kMargin, visible.y - kMargin, visible.w + 2 * kMargin, visible.h + 2 * kMargin}
+            .Intersection({0, 0, bitmap.width, bitmap.height});
     const bool isSliced = std::ranges::any_of(info_.border, [](float margin) { return margin > 0; });
-    if (!isSliced && visible != PixelRect{0, 0, bitmap.width, bitmap.height}) {
-        frame.crop = visible;
-        bitmap = bitmap.Cut(visible);
-    }
+    const bool isCut = !isSliced && kept != PixelRect{0, 0, bitmap.width, bitmap.height};
+    frame.crop = isCut ? kept : PixelRect{0, 0, info_.width, info_.height};
+    if (isCut) bitmap = bitmap.Cut(kept);
     frame.picture.Keep(Texture(std::move(bitmap)));
 }
 

@@ -23,8 +23,8 @@ struct SpriteInfo {
 
 /// One cooked picture, whose pixels are in memory only while it is in use. Each frame is a picture of its own within
 /// the `PictureBudget`, so that frames which are not drawn, such as the other ways that a person can face, can be let
-/// go while the rest is in sight; and unless the sheet is cut in nine, it is cut to what it shows, without its
-/// transparent margins, which are neither held nor blended.
+/// go while the rest is in sight; and unless the sheet is cut in nine, it is cut to what it shows and a narrow
+/// clear margin: the rest of its transparent margins is neither held nor blended.
 class SpriteSheet : public Tracked {
 public:
     SpriteSheet(std::string path, const SpriteInfo& info);

@@ -56,10 +56,9 @@ TEST_F(CanvasTest, TintsAndFadesWithoutTouchingOtherDrawsOrLaterFrames) {
 
 TEST_F(CanvasTest, ScalesSmoothlyWithoutBleedingInClearPixelsOrTheNextFrame) {
     Bitmap sheet(16, 8, kGreenPixel);
-    for (int y = 1; y < 8; ++y) {  // Under a red line, which leaves the frame nothing to cut.
+    for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) sheet.at(x, y) = x % 2 ? kRedPixel : Pixel{.g = 255, .a = 0};
     }
-    for (int x = 0; x < 8; ++x) sheet.at(x, 0) = kRedPixel;
     AddSprite("stripes", sheet, R"({"width": 8, "frames": 2})");
     const Bitmap frame = Paint([](Canvas& canvas) {
         canvas.DrawSprite(Sprite::Load("stripes"), Rect{0, 0, 4, 4});
@@ -73,17 +72,30 @@ TEST_F(CanvasTest, AFrameCutToWhatItShowsIsDrawnWhereItWasMirroredScaledAndTurne
     Bitmap sheet(16, 8);
     for (int i = 0; i < 6; ++i) sheet.at(8 + 5 + i % 2, 1 + i / 2) = kRedPixel;
     AddSprite("spark", sheet, R"({"width": 8, "frames": 2})");
+    Bitmap uncut = sheet;
+    uncut.at(8, 7) = {.r = 255, .a = 1};  // Leaves the frame nothing to cut.
+    AddSprite("uncut", uncut, R"({"width": 8, "frames": 2})");
     const Sprite spark = Sprite::Load("spark#1");
     const auto drawn = [&](const Rect& area, const DrawOptions& options) {
         return ExtentOf(Paint([&](Canvas& canvas) { canvas.DrawSprite(spark, area, options); }), kRedPixel);
     };
 
     EXPECT_EQ(drawn({10, 20, 8, 8}, {}), (PixelRect{15, 21, 2, 3}));
-    EXPECT_EQ(spark.texture().width(), 2);
+    EXPECT_EQ(spark.texture().width(), 5) << "cut, with a clear margin";
     EXPECT_EQ(drawn({10, 20, 8, 8}, {.flipX = true}), (PixelRect{11, 21, 2, 3}));
     EXPECT_EQ(drawn({10, 20, 8, 8}, {.flipY = true}), (PixelRect{15, 24, 2, 3}));
-    EXPECT_EQ(drawn({20, 40, 16, 16}, {}), (PixelRect{30, 42, 4, 6}));
+    EXPECT_EQ(drawn({20, 40, 16, 16}, {}), (PixelRect{31, 43, 2, 4})) << "its edges soft";
     EXPECT_EQ(drawn({10, 20, 8, 8}, {.rotation = 180}), (PixelRect{11, 24, 2, 3}));
+
+    // Scaled, its edges blend into clear pixels as the whole frame's do.
+    const auto twice = [](const Sprite& sprite) {
+        return Paint([&](Canvas& canvas) { canvas.DrawSprite(sprite, Rect{20, 40, 16, 16}); });
+    };
+    const Bitmap cutTwice = twice(spark);
+    const Bitmap wholeTwice = twice(Sprite::Load("uncut#1"));
+    for (int y = 40; y < 52; ++y) {
+        for (int x = 26; x < 36; ++x) ASSERT_EQ(cutTwice.at(x, y), wholeTwice.at(x, y)) << x << ", " << y;
+    }
     EXPECT_FALSE(Sprite::Load("spark#0").texture()) << "nothing to show";
     EXPECT_TRUE(Paint([&](Canvas& canvas) {
                     canvas.DrawSprite(Sprite::Load("spark#0"), Rect{0, 0, 8, 8});

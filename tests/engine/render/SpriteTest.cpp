@@ -59,6 +59,22 @@ TEST_F(SpriteTest, EachFrameIsAPictureOfItsOwnUpToWhereTheSheetEnds) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(SpriteTest, AFrameReadAgainIsCutAfresh) {
+    Bitmap dot(12, 12);
+    dot.at(6, 6) = kRedPixel;
+    AddSprite("dot", dot);
+    const Sprite sprite = Sprite::Load("dot");
+    ASSERT_TRUE(sprite.texture());
+    EXPECT_EQ(sprite.crop(), (PixelRect{4, 4, 5, 5})) << "what shows, and a clear margin";
+
+    Stage::Get().SwapScene(std::make_unique<SceneObject>("first"));
+    ASSERT_TRUE(sprite.texture());
+    ASSERT_TRUE(Bitmap(12, 12, kRedPixel).SaveRuns(SpriteLibrary::FileOf("dot")));
+    for (int scene = 0; scene < 2; ++scene) Stage::Get().SwapScene(std::make_unique<SceneObject>("next"));
+    ASSERT_TRUE(sprite.texture());
+    EXPECT_EQ(sprite.crop(), (PixelRect{0, 0, 12, 12}));
+}
+
 TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
     AddSprite("kept", Bitmap(4, 4, kRedPixel));
     AddSprite("dropped", Bitmap(4, 4, kRedPixel));

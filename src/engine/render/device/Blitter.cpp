@@ -1,5 +1,7 @@
 #include "engine/render/device/Blitter.h"
 
+#include <algorithm>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/device/DrawLog.h"
 #include "engine/render/device/Occlusion.h"
@@ -286,8 +288,8 @@ void Blitter::Present() {
     Flush();
     SDL_RenderPresent(renderer_);
     sdlClip_ = {};  // A window that changed size may have a renderer that forgot it.
-    const SDL_Surface* surface = FrameBuffer();
-    copies_.EndFrame(surface ? static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) : 0);
+    const PixelRect screen = bounds();
+    copies_.EndFrame(static_cast<size_t>(std::max(screen.w, 0)) * static_cast<size_t>(std::max(screen.h, 0)));
 }
 
 }  // namespace vask
