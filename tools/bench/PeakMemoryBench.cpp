@@ -1,5 +1,9 @@
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,8 +13,10 @@
 #include "arena/fight/ArenaResult.h"
 #include "arena/petbattle/ArenaPetSpawner.h"
 #include "arena/petbattle/PetBattleResultPanel.h"
+#include "base/Log.h"
 #include "bench/Budget.h"
 #include "bench/Memory.h"
+#include "bench/PeakMemory.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/audio/MixerOutput.h"
@@ -237,28 +243,48 @@ Status Tour(Application& application, Driver& driver, PeakWatch& watch) {
     return {};
 }
 
-/// One process through every kind of scene that a player meets, with sound, off screen. A fresh process would hold
-/// less: what earlier benchmarks left is handed back first, but not all of it can be.
+/// A fresh process through every kind of scene that a player meets, with sound, off screen, so that nothing that
+/// earlier benchmarks left in this one's heap counts. The kernel keeps its peak.
 void PeakMemoryOverEveryScene(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ForgetPeakMemory();
-    const std::string folder = std::filesystem::temp_directory_path() / fmt::format("vaskholm-peak-{}", getpid());
     for (auto _ : state) {
+        std::string program = "/proc/self/exe";
+        std::string option(kTourOption);
+        char* const arguments[] = {program.data(), option.data(), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        rusage usage{};
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
+            wait4(child, &status, 0, &usage) != child || status != 0) {
+            state.SkipWithError("the tour did not reach its end");
+            break;
+        }
+        constexpr double kKibibytesInMebibyte = 1024;
+        SetMemory(state, static_cast<double>(usage.ru_maxrss) / kKibibytesInMebibyte, kBudgetMebibytes);
+    }
+}
+BENCHMARK(PeakMemoryOverEveryScene)->Iterations(1);
+
+}  // namespace
+
+void TourEverySceneAndExit() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string folder = std::filesystem::temp_directory_path() / fmt::format("vaskholm-peak-{}", getpid());
+    LogCapture log;
+    Status toured;
+    {
         ApplicationConfig config = *Configure({.saveFolder = folder, .language = "en"});
         config.engine.audioOutput = std::make_shared<MixerOutput>();
         Application application(config);
         Driver driver(application);
         PeakWatch watch(driver);
-        if (const Status toured = Tour(application, driver, watch); !toured) {
-            state.SkipWithError(toured.error().message.c_str());
-            break;
-        }
-        watch.Print();
-        SetMemory(state, watch.peak(), kBudgetMebibytes);
+        toured = Tour(application, driver, watch);
+        if (toured) watch.Print();
     }
     std::filesystem::remove_all(folder);
+    const bool isClean = log.Take(LogLevel::Error).empty();  // Each error was written to standard error as it came.
+    if (!toured) fmt::print(stderr, "the tour stopped: {}\n", toured.error().message);
+    std::fflush(stdout);
+    std::_Exit(toured && isClean ? EXIT_SUCCESS : EXIT_FAILURE);
 }
-BENCHMARK(PeakMemoryOverEveryScene)->Iterations(1);
 
-}  // namespace
 }  // namespace vask

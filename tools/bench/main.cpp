@@ -2,10 +2,12 @@
 
 #include "base/Log.h"
 #include "bench/Budget.h"
+#include "bench/PeakMemory.h"
 #include "bench/Start.h"
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == vask::kDrawTitleOption) vask::DrawTitleAndExit(argv[2]);
+    if (argc == 2 && argv[1] == vask::kTourOption) vask::TourEverySceneAndExit();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
