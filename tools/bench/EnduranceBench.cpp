@@ -1,15 +1,16 @@
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/Application.h"
 #include "bench/Budget.h"
+#include "bench/Fresh.h"
 #include "bench/Memory.h"
 #include "bench/Start.h"
 #include "engine/Scenes.h"
@@ -117,19 +118,14 @@ private:
 };
 
 /// The processor time of a whole new process, the loading of its libraries included.
-double SecondsToTitle(std::string saveFolder) {
-    std::string program = "/proc/self/exe";
-    std::string option(kDrawTitleOption);
-    char* const arguments[] = {program.data(), option.data(), saveFolder.data(), nullptr};
-    pid_t child = 0;
-    int status = 0;
-    rusage usage{};
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
-        wait4(child, &status, 0, &usage) != child || status != 0) {
+double SecondsToTitle(const std::string& saveFolder) {
+    const std::optional<rusage> usage = RunAfresh({std::string(kDrawTitleOption), saveFolder});
+    if (!usage) {
         LogError("the game did not reach its title");
+        return 0;
     }
     const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + 1e-6 * time.tv_usec; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return seconds(usage->ru_utime) + seconds(usage->ru_stime);
 }
 
 void StartToTitle(benchmark::State& state) {

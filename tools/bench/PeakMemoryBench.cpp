@@ -1,11 +1,9 @@
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/ranges.h>
 
@@ -15,6 +13,7 @@
 #include "arena/petbattle/PetBattleResultPanel.h"
 #include "base/Log.h"
 #include "bench/Budget.h"
+#include "bench/Fresh.h"
 #include "bench/Memory.h"
 #include "bench/PeakMemory.h"
 #include "engine/Engine.h"
@@ -247,19 +246,13 @@ Status Tour(Application& application, Driver& driver, PeakWatch& watch) {
 /// earlier benchmarks left in this one's heap counts. The kernel keeps its peak.
 void PeakMemoryOverEveryScene(benchmark::State& state) {
     for (auto _ : state) {
-        std::string program = "/proc/self/exe";
-        std::string option(kTourOption);
-        char* const arguments[] = {program.data(), option.data(), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        rusage usage{};
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
-            wait4(child, &status, 0, &usage) != child || status != 0) {
+        const std::optional<rusage> usage = RunAfresh({std::string(kTourOption)});
+        if (!usage) {
             state.SkipWithError("the tour did not reach its end");
             break;
         }
         constexpr double kKibibytesInMebibyte = 1024;
-        SetMemory(state, static_cast<double>(usage.ru_maxrss) / kKibibytesInMebibyte, kBudgetMebibytes);
+        SetMemory(state, static_cast<double>(usage->ru_maxrss) / kKibibytesInMebibyte, kBudgetMebibytes);
     }
 }
 BENCHMARK(PeakMemoryOverEveryScene)->Iterations(1);
