@@ -98,7 +98,10 @@ void Engine::Step(double realSeconds) {
     services.physics.Interpolate(services.clock.fixedFraction());
 
     services.stage.StartNewcomers();
-    if (std::exchange(isSceneNew_, false)) services.physics.Settle();
+    if (std::exchange(isSceneNew_, false)) {
+        services.physics.Settle();
+        isSceneDrawn_ = false;
+    }
     services.stage.Update();
     services.http.Poll();
     services.scheduler.Step();
@@ -123,15 +126,20 @@ void Engine::Step() {
 }
 
 void Engine::Draw() {
+    // A new scene's first frame makes ready all that it shows, as a change of scene is a wait all the same.
+    Draw(std::exchange(isSceneDrawn_, true) ? services_->config.firstDrawAllowance : Ui::kUnlimited);
+}
+
+void Engine::Draw(double firstDrawAllowance) {
     Services& services = *services_;
     services.pictures.BeginFrame();
     Canvas& canvas = services.display.BeginFrame(services.worldView.background());
     services.worldView.Draw(canvas);
-    services.ui.Draw(canvas);
+    services.ui.Draw(canvas, firstDrawAllowance);
 }
 
 Result<Bitmap> Engine::Screenshot() {
-    Draw();
+    Draw(Ui::kUnlimited);
     Result<Bitmap> frame = services_->display.ReadPixels();
     services_->display.Present();
     return frame;

@@ -40,9 +40,12 @@ public:
 private:
     struct Services;
 
+    void Draw(double firstDrawAllowance);
+
     std::unique_ptr<Services> services_;
     bool hasQuit_ = false;
-    bool isSceneNew_ = false;  ///< The scene was swapped at the end of the last frame.
+    bool isSceneNew_ = false;    ///< The scene was swapped at the end of the last frame.
+    bool isSceneDrawn_ = false;  ///< The scene has been drawn since it was swapped in.
 };
 
 }  // namespace vask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ struct EngineConfig {
     uint64_t seed = 1;
     std::string language = "en";
     DisplayConfig display;
+    /// Of a frame, for making ready the parts of the screens that appear in it (see `Ui::Draw`), in seconds. The
+    /// first frame of a scene, and a screenshot, draw everything at once all the same.
+    double firstDrawAllowance = std::numeric_limits<double>::infinity();
 
     std::shared_ptr<AudioOutput> audioOutput;      ///< A `MixerOutput` for the sound card.
     std::shared_ptr<HttpTransport> httpTransport;  ///< A `CurlTransport` for the network.

@@ -164,6 +164,10 @@ void Canvas::PopClip() {
     blitter_.SetClip(clips_.back());
 }
 
+void Canvas::SetRehearsing(bool isRehearsing) {
+    blitter_.SetRehearsing(isRehearsing);
+}
+
 bool Canvas::IsVisible(const Rect& area) const {
     return !SnapEdges(area).Intersection(clips_.back()).isEmpty();
 }

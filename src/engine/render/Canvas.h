@@ -57,6 +57,10 @@ public:
     /// Whether any of `area` is inside the clip.
     bool IsVisible(const Rect& area) const;
 
+    /// While rehearsing, drawing reads, paints and scales what it would draw, and draws nothing: for making ready
+    /// what is about to be drawn for the first time.
+    void SetRehearsing(bool isRehearsing);
+
 private:
     PixelRect SnapEdges(const Rect& area) const;
     PixelRect SnapKeepingSize(const Rect& area) const;

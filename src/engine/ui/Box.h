@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     std::optional<Placement> Locate();
 
     // The rest serves layouts and the `Ui`.
+
+    /// The number of the `Ui`'s frame in which it was last drawn; 0 before it ever was.
+    uint64_t drawnFrame = 0;
+    /// In how many frames it has waited to be drawn since it was last drawn.
+    int framesWaited = 0;
 
     /// The size it asks for, padding included and margin not.
     float PreferredWidth();

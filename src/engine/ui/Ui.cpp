@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
@@ -20,16 +21,93 @@ void ForEachChildInView(Box& box, const Placement& placement, Visit visit) {
     }
 }
 
-void DrawTree(Canvas& canvas, Box& box, const Placement& placement) {
-    if (placement.tint.a <= 0) return;
-    for (const auto& widget : box.widgets()) widget->Draw(canvas, placement);
+/// One frame of the screens, with its rehearsals (see `Ui::Draw`).
+class TreeDrawing {
+public:
+    TreeDrawing(Canvas& canvas, uint64_t frame, double allowance)
+        : canvas_(canvas), frame_(frame), allowance_(allowance) {}
 
-    if (box.isClipping) canvas.PushClip(placement.rect);
-    ForEachChildInView(box, placement, [&](Box& child, const Placement& inner) { DrawTree(canvas, child, inner); });
-    if (box.isClipping) canvas.PopClip();
+    /// Draws a box and its children, each that is new once it is ready.
+    void Draw(Box& box, const Placement& placement) {
+        if (placement.tint.a <= 0) return;
+        const bool isNew = box.drawnFrame + 1 < frame_;
+        if (isNew && !IsReady(box, placement)) return;
+        box.drawnFrame = frame_;
+        box.framesWaited = 0;
+        Visit(box, placement, [&](Box& child, const Placement& inner) {
+            if (isNew) {
+                DrawReady(child, inner);
+            } else {
+                Draw(child, inner);
+            }
+            return true;
+        });
+    }
 
-    for (const auto& widget : box.widgets()) widget->DrawOverlay(canvas, placement);
-}
+private:
+    using Clock = std::chrono::steady_clock;
+
+    /// Draws a box that is ready, with its children.
+    void DrawReady(Box& box, const Placement& placement) {
+        if (placement.tint.a <= 0) return;
+        box.drawnFrame = frame_;
+        box.framesWaited = 0;
+        Visit(box, placement, [&](Box& child, const Placement& inner) {
+            DrawReady(child, inner);
+            return true;
+        });
+    }
+
+    /// Rehearses a new box with what is left of the allowance, if it needs rehearsing.
+    bool IsReady(Box& box, const Placement& placement) {
+        // Whatever is still not ready then, such as a text that changes in every frame, is not worth waiting for.
+        constexpr int kLongestWait = 4;
+        if (allowance_ == Ui::kUnlimited || box.framesWaited >= kLongestWait) return true;
+        ++box.framesWaited;
+        const Clock::time_point start = Clock::now();
+        const double left = allowance_ - spent_;
+        if (left <= 0) return false;
+        end_ = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left));
+        canvas_.SetRehearsing(true);
+        const bool isWhole = Rehearse(box, placement);
+        canvas_.SetRehearsing(false);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        spent_ += took;
+        // What took long to make ready is drawn in the next frame, which should find it ready.
+        return isWhole && (took <= allowance_ / 2 || box.framesWaited > 1);
+    }
+
+    /// False once the time has run out.
+    bool Rehearse(Box& box, const Placement& placement) {
+        if (placement.tint.a <= 0) return true;
+        return Visit(box, placement, [&](Box& child, const Placement& inner) { return Rehearse(child, inner); }) &&
+               Clock::now() < end_;
+    }
+
+    /// Draws a box's widgets, lets `child` draw its children within its clip, and then the widgets' overlays. Stops
+    /// when `child` says so, and says whether it went through.
+    template <class Child>
+    bool Visit(Box& box, const Placement& placement, Child child) {
+        for (const auto& widget : box.widgets()) widget->Draw(canvas_, placement);
+
+        bool isWhole = true;
+        if (box.isClipping) canvas_.PushClip(placement.rect);
+        ForEachChildInView(box, placement, [&](Box& inner, const Placement& innerPlacement) {
+            isWhole = isWhole && child(inner, innerPlacement);
+        });
+        if (box.isClipping) canvas_.PopClip();
+        if (!isWhole) return false;
+
+        for (const auto& widget : box.widgets()) widget->DrawOverlay(canvas_, placement);
+        return true;
+    }
+
+    Canvas& canvas_;
+    uint64_t frame_;
+    double allowance_;
+    double spent_ = 0;  ///< On rehearsals, in this frame.
+    Clock::time_point end_;
+};
 
 template <class Visit>
 void WalkTree(Box& box, const Placement& placement, const Visit& visit) {
@@ -43,9 +121,10 @@ void Ui::Dispatch() {
     router_.Route(Input::Get());
 }
 
-void Ui::Draw(Canvas& canvas) {
+void Ui::Draw(Canvas& canvas, double allowance) {
+    TreeDrawing drawing(canvas, ++frame_, allowance);
     for (Box* root : Roots()) {
-        if (const auto placement = root->Locate()) DrawTree(canvas, *root, *placement);
+        if (const auto placement = root->Locate()) drawing.Draw(*root, *placement);
     }
 }
 

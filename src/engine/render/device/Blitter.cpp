@@ -51,7 +51,7 @@ void Blitter::SetClip(const PixelRect& clip) {
 
 void Blitter::Fill(const PixelRect& area, Pixel color) {
     const PixelRect visible = area.Intersection(clip_);
-    if (visible.isEmpty() || color.a == 0) return;
+    if (visible.isEmpty() || color.a == 0 || isRehearsing_) return;
     waiting_.push_back({.clip = clip_, .area = visible, .color = color, .isSolid = color.a == 255});
 }
 
@@ -94,7 +94,7 @@ void Blitter::BlitRepainted(TextureData& texture, Recipe recipe, PixelRect area,
 
 void Blitter::Submit(TextureData& texture, std::shared_ptr<TextureData> keeper, const Recipe& recipe,
                      const PixelRect& area, const DrawOptions& options) {
-    if (!texture.Upload(*this)) return;
+    if (!texture.Upload(*this) || isRehearsing_) return;
     waiting_.push_back({.clip = clip_,
                         .area = area,
                         .texture = &texture,

@@ -34,6 +34,8 @@ public:
     uint64_t NextTextureId() { return ++lastTextureId_; }
 
     void SetClip(const PixelRect& clip);
+    /// While rehearsing, drawing makes ready what it would draw, scaled copies included, and draws nothing.
+    void SetRehearsing(bool isRehearsing) { isRehearsing_ = isRehearsing; }
     void Fill(const PixelRect& area, Pixel color);
     void Blit(const Texture& texture, const PixelRect& source, const PixelRect& area, const DrawOptions& options);
 
@@ -86,6 +88,7 @@ private:
     FrameChanges changes_;
     std::vector<DrawnThing> drawn_;
     uint64_t lastTextureId_ = 0;
+    bool isRehearsing_ = false;
 };
 
 }  // namespace vask
