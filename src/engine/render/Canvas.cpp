@@ -165,6 +165,7 @@ void Canvas::PopClip() {
 }
 
 void Canvas::SetRehearsing(bool isRehearsing) {
+    isRehearsing_ = isRehearsing;
     blitter_.SetRehearsing(isRehearsing);
 }
 

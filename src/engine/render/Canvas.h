@@ -60,6 +60,7 @@ public:
     /// While rehearsing, drawing reads, paints and scales what it would draw, and draws nothing: for making ready
     /// what is about to be drawn for the first time.
     void SetRehearsing(bool isRehearsing);
+    bool isRehearsing() const { return isRehearsing_; }
 
 private:
     PixelRect SnapEdges(const Rect& area) const;
@@ -70,6 +71,7 @@ private:
     PixelRect viewport_;
     float pixelScale_ = 1;
     std::vector<PixelRect> clips_;
+    bool isRehearsing_ = false;
     std::map<int, KeptPicture> discs_;  ///< White, by radius.
 };
 

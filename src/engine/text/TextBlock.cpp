@@ -64,7 +64,8 @@ const TextLayout& TextBlock::Arrange(Vec2 box) {
 void TextBlock::Draw(Canvas& canvas, const TextPose& pose, Color color, Color tint) {
     if (text.empty() || color.a * tint.a <= 0 || pose.scale.x <= 0 || pose.scale.y <= 0) return;
     const Typeset& typeset = Refresh();
-    const float density = canvas.pixelScale() * SettledScale(std::max(pose.scale.x, pose.scale.y));
+    const float density =
+        canvas.pixelScale() * SettledScale(std::max(pose.scale.x, pose.scale.y), !canvas.isRehearsing());
     Picture& picture = Paint(typeset.fitted ? *typeset.fitted : typeset.natural, density,
                              typeset.isTintable ? kWhite : color.WithAlpha(1));
     const Texture& texture = picture.texture.Use();
@@ -105,10 +106,14 @@ TextBlock::Picture& TextBlock::Paint(const TextLayout& layout, float density, Co
 }
 
 /// While a tween changes the scale the old picture is stretched; once the scale rests, a sharp one is painted for it.
-float TextBlock::SettledScale(float scale) {
-    if (scale == lastScale_) settledScale_ = std::clamp(scale, kSmallestPaintedScale, kLargestPaintedScale);
+/// A rehearsal asks without counting as a drawing, so that it paints what the drawing after it will draw.
+float TextBlock::SettledScale(float scale, bool isDrawn) {
+    const float settled =
+        scale == lastScale_ ? std::clamp(scale, kSmallestPaintedScale, kLargestPaintedScale) : settledScale_;
+    if (!isDrawn) return settled;
+    settledScale_ = settled;
     lastScale_ = scale;
-    return settledScale_;
+    return settled;
 }
 
 }  // namespace vask

@@ -66,7 +66,7 @@ private:
 
     Typeset& Refresh();
     Picture& Paint(const TextLayout& layout, float density, Color color);
-    float SettledScale(float scale);
+    float SettledScale(float scale, bool isDrawn);
 
     std::optional<Typeset> typeset_;
     std::optional<Picture> picture_;

@@ -69,8 +69,9 @@ public:
 
     /// The number of the `Ui`'s frame in which it was last drawn; 0 before it ever was.
     uint64_t drawnFrame = 0;
-    /// In how many frames it has waited to be drawn since it was last drawn.
+    /// In how many frames in a row it has waited to be drawn, up to the last of them.
     int framesWaited = 0;
+    uint64_t waitedFrame = 0;
 
     /// The size it asks for, padding included and margin not.
     float PreferredWidth();

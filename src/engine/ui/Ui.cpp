@@ -33,7 +33,6 @@ public:
         const bool isNew = box.drawnFrame + 1 < frame_;
         if (isNew && !IsReady(box, placement)) return;
         box.drawnFrame = frame_;
-        box.framesWaited = 0;
         Visit(box, placement, [&](Box& child, const Placement& inner) {
             if (isNew) {
                 DrawReady(child, inner);
@@ -51,7 +50,6 @@ private:
     void DrawReady(Box& box, const Placement& placement) {
         if (placement.tint.a <= 0) return;
         box.drawnFrame = frame_;
-        box.framesWaited = 0;
         Visit(box, placement, [&](Box& child, const Placement& inner) {
             DrawReady(child, inner);
             return true;
@@ -62,7 +60,11 @@ private:
     bool IsReady(Box& box, const Placement& placement) {
         // Whatever is still not ready then, such as a text that changes in every frame, is not worth waiting for.
         constexpr int kLongestWait = 4;
-        if (allowance_ == Ui::kUnlimited || box.framesWaited >= kLongestWait) return true;
+        if (allowance_ == Ui::kUnlimited) return true;
+        // A box that was hidden, or drawn, since it last waited begins its wait again.
+        if (box.waitedFrame + 1 != frame_) box.framesWaited = 0;
+        if (box.framesWaited >= kLongestWait) return true;
+        box.waitedFrame = frame_;
         ++box.framesWaited;
         const Clock::time_point start = Clock::now();
         const double left = allowance_ - spent_;
