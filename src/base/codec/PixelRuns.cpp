@@ -1,7 +1,6 @@
 #include "base/codec/PixelRuns.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -22,12 +21,8 @@ void PutWord(std::string& out, uint32_t word) {
 
 uint32_t WordAt(std::string_view bytes, size_t at) {
     uint32_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, bytes.data() + at, sizeof(word));
-    } else {
-        for (size_t index = 0; index < sizeof(word); ++index) {
-            word |= uint32_t{static_cast<unsigned char>(bytes[at + index])} << (8 * index);
-        }
+    for (size_t index = 0; index < sizeof(word); ++index) {
+        word |= uint32_t{static_cast<unsigned char>(bytes[at + index])} << (8 * index);
     }
     return word;
 }
@@ -134,15 +129,28 @@ Status UnpackPixelRuns(std::string_view packed, std::span<std::byte> pixels) {
     });
 }
 
-Status ForEachPixelRun(std::string_view packed, const std::function<void(const PixelRun&)>& run) {
+Status UnpackPixelRunRows(std::string_view packed, const PixelRowSink& row) {
     const Result<PixelRunsSize> size = ReadPixelRunsSize(packed);
     if (!size) return size.error();
 
-    size_t first = 0;
+    std::vector<std::byte> pixels(static_cast<size_t>(size->width) * kPixelBytes);
+    size_t filled = 0;
+    int rowIndex = 0;
     return ForEachRun(packed, size->pixels() * kPixelBytes, [&](const std::byte* given, size_t bytes, bool repeats) {
-        const size_t count = bytes / kPixelBytes;
-        run({.first = first, .count = count, .pixels = given, .repeats = repeats});
-        first += count;
+        for (size_t put = 0; put < bytes;) {
+            const size_t length = std::min(bytes - put, pixels.size() - filled);
+            if (repeats) {
+                Repeat(given, pixels.data() + filled, length);
+            } else {
+                std::memcpy(pixels.data() + filled, given + put, length);
+            }
+            put += length;
+            filled += length;
+            if (filled == pixels.size()) {
+                row(rowIndex++, pixels);
+                filled = 0;
+            }
+        }
     });
 }
 

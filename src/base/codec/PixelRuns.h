@@ -30,17 +30,11 @@ Result<PixelRunsSize> ReadPixelRunsSize(std::string_view packed);
 /// Fails unless the runs fill exactly `pixels`, whose size is the one that `ReadPixelRunsSize` gives.
 Status UnpackPixelRuns(std::string_view packed, std::span<std::byte> pixels);
 
-/// Where one run of a packed picture lies, counted in pixels row after row from the first, and what it holds: the one
-/// pixel that it repeats, or the pixels that it lists.
-struct PixelRun {
-    size_t first = 0;
-    size_t count = 0;
-    const std::byte* pixels = nullptr;
-    bool repeats = false;
-};
+/// Takes one row of an unpacked picture: its index, from the top, and its pixels.
+using PixelRowSink = std::function<void(int, std::span<const std::byte>)>;
 
-/// Hands over each run in turn, checked against the picture's size and the bytes left: for unpacking straight into
-/// pictures of one's own. The runs before a fault have been given by the time that it is reported.
-Status ForEachPixelRun(std::string_view packed, const std::function<void(const PixelRun&)>& run);
+/// As `UnpackPixelRuns`, a row at a time, from the top: for reading part of a picture without holding all of it. The
+/// rows before a fault have been given by the time that it is reported.
+Status UnpackPixelRunRows(std::string_view packed, const PixelRowSink& row);
 
 }  // namespace vask

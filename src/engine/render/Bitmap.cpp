@@ -12,35 +12,6 @@
 
 namespace vask {
 
-namespace {
-
-/// Puts a run of a sheet straight into the frames that it crosses, row by row, and passes over those that are not
-/// read (empty).
-void PutRun(const PixelRun& run, int pictureWidth, int frameWidth, std::vector<Bitmap>& frames) {
-    const auto width = static_cast<size_t>(pictureWidth);
-    const auto framesWidth = static_cast<size_t>(frameWidth);
-    for (size_t done = 0; done < run.count;) {
-        const size_t at = run.first + done;
-        const size_t column = at % width;
-        const size_t frame = column / framesWidth;
-        const size_t frameLeft = frame * framesWidth;
-        const size_t end = std::min({frameLeft + framesWidth, width, column + run.count - done});
-        if (frame < frames.size() && !frames[frame].pixels.empty()) {
-            Pixel* out = &frames[frame].at(static_cast<int>(column - frameLeft), static_cast<int>(at / width));
-            if (run.repeats) {
-                Pixel pixel;
-                std::memcpy(&pixel, run.pixels, sizeof(Pixel));
-                std::fill_n(out, end - column, pixel);
-            } else {
-                std::memcpy(out, run.pixels + done * sizeof(Pixel), (end - column) * sizeof(Pixel));
-            }
-        }
-        done += end - column;
-    }
-}
-
-}  // namespace
-
 Pixel Pixel::From(Color color) {
     return {.b = Color::ToByte(color.b),
             .g = Color::ToByte(color.g),
@@ -75,7 +46,6 @@ Result<std::vector<Bitmap>> Bitmap::LoadFrames(const std::string& file, int fram
     if (!packed) return packed.error();
     const Result<PixelRunsSize> size = ReadPixelRunsSize(*packed);
     if (!size) return Fail("{}: {}", file, size.error().message);
-    if (frameWidth <= 0) return Fail("{}: frames of {} pixels", file, frameWidth);
 
     std::vector<Bitmap> frames(wanted.size());
     for (size_t frame = 0; frame < frames.size(); ++frame) {
@@ -84,8 +54,14 @@ Result<std::vector<Bitmap>> Bitmap::LoadFrames(const std::string& file, int fram
             frames[frame] = Bitmap(std::min(frameWidth, size->width - left), size->height);
         }
     }
-    const Status unpacked =
-        ForEachPixelRun(*packed, [&](const PixelRun& run) { PutRun(run, size->width, frameWidth, frames); });
+    const Status unpacked = UnpackPixelRunRows(*packed, [&](int row, std::span<const std::byte> pixels) {
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            Bitmap& bitmap = frames[frame];
+            if (bitmap.pixels.empty()) continue;
+            std::memcpy(&bitmap.at(0, row), pixels.data() + frame * frameWidth * sizeof(Pixel),
+                        bitmap.width * sizeof(Pixel));
+        }
+    });
     if (!unpacked) return Fail("{}: {}", file, unpacked.error().message);
     return frames;
 }

@@ -48,7 +48,7 @@ TEST(PixelRuns, GivesBackEveryPictureAndPacksRepeats) {
     EXPECT_LE(packedSize(noise), 4 * noise.size() + 16);
 }
 
-TEST(PixelRuns, GivesRunsThatMakeTheWholePictureInTurn) {
+TEST(PixelRuns, GivesRowsAsTheWholePictureHasThem) {
     std::vector<uint32_t> picture(size_t{37} * 23);
     for (size_t index = 0; index < picture.size(); ++index) {
         picture[index] = index % 50 < 30 ? 0xff00ff00 : static_cast<uint32_t>(index * 2654435761u);  // Runs cross rows.
@@ -56,25 +56,21 @@ TEST(PixelRuns, GivesRunsThatMakeTheWholePictureInTurn) {
     for (const PixelRunsSize measures : {PixelRunsSize{37, 23}, PixelRunsSize{1, 37 * 23}, PixelRunsSize{0, 5}}) {
         const std::span<const uint32_t> pixels(picture.data(), measures.pixels());
         const std::string packed = PackPixelRuns(measures, std::as_bytes(pixels));
-        std::vector<uint32_t> unpacked;
-        bool hasRepeats = false;
-        EXPECT_TRUE(ForEachPixelRun(packed, [&](const PixelRun& run) {
-            EXPECT_EQ(run.first, unpacked.size());
-            EXPECT_GT(run.count, 0u);
-            hasRepeats |= run.repeats;
-            for (size_t pixel = 0; pixel < run.count; ++pixel) {
-                uint32_t value = 0;
-                std::memcpy(&value, run.pixels + (run.repeats ? 0 : pixel) * sizeof(value), sizeof(value));
-                unpacked.push_back(value);
-            }
+        std::vector<uint32_t> rows;
+        int next = 0;
+        EXPECT_TRUE(UnpackPixelRunRows(packed, [&](int row, std::span<const std::byte> bytes) {
+            EXPECT_EQ(row, next++);
+            EXPECT_EQ(bytes.size(), measures.width * sizeof(uint32_t));
+            rows.resize(rows.size() + measures.width);
+            std::memcpy(rows.data() + rows.size() - measures.width, bytes.data(), bytes.size());
         }));
-        EXPECT_TRUE(std::ranges::equal(unpacked, pixels));
-        EXPECT_EQ(hasRepeats, measures.pixels() > 0);
+        EXPECT_EQ(next, measures.width > 0 ? measures.height : 0);
+        EXPECT_TRUE(std::ranges::equal(rows, pixels));
     }
     const std::string packed = PackPixelRuns({37, 23}, std::as_bytes(std::span(picture)));
-    const auto ignore = [](const PixelRun&) {};
+    const auto ignore = [](int, std::span<const std::byte>) {};
     for (const std::string& damaged : {packed.substr(0, packed.size() - 1), packed + "x", std::string("VPR0")}) {
-        EXPECT_FALSE(ForEachPixelRun(damaged, ignore));
+        EXPECT_FALSE(UnpackPixelRunRows(damaged, ignore));
     }
 }
 
