@@ -9,8 +9,8 @@ namespace vask {
 namespace {
 
 /// Of the 16.7 ms of a frame, what may go on making ready a window that has just opened. Drawing a window takes 3 to
-/// 4 ms on a slow machine, and its first drawing several times that: spread out, the window comes two or three frames
-/// late, which no one sees, and no frame waits for it.
+/// 4 ms on a slow machine, and its first drawing several times that: spread out, the window comes a frame or two late,
+/// which no one sees, and no frame waits for it.
 constexpr double kFirstDrawAllowance = 0.002;
 
 }  // namespace
