@@ -14,7 +14,10 @@ constexpr double kCooldownSeconds = 1;
 
 }  // namespace
 
-SavePersistence::SavePersistence(std::string folder, Disk& disk) : folder_(folder), store_(std::move(folder), disk) {}
+SavePersistence::SavePersistence(std::string folder, Disk& disk)
+    : folder_(folder),
+      store_(std::move(folder), disk),
+      writer_([this](std::unique_ptr<const SaveData> save) { return files_.Write(WriteSave(*save)); }) {}
 
 SavePersistence::~SavePersistence() {
     writer_.Finish();
@@ -65,7 +68,7 @@ void SavePersistence::Save() {
 
 Status SavePersistence::SaveImmediate() {
     aboutToWrite.Emit();
-    writer_.Submit(WriteSave(data()));
+    writer_.Submit(std::make_unique<const SaveData>(data()));
     hasUnwrittenChanges_ = false;
     FinishWrites();
     return writer_.lastOutcome();
@@ -91,7 +94,7 @@ void SavePersistence::WriteAndCoolDown() {
         return;
     }
     aboutToWrite.Emit();
-    writer_.Submit(WriteSave(data()));
+    writer_.Submit(std::make_unique<const SaveData>(data()));
     hasUnwrittenChanges_ = false;
     if (!pendingReport_.IsRunning()) pendingReport_ = SaveRunner::Instance().Run(ReportWhenWritten());
 }

@@ -61,7 +61,8 @@ private:
     SaveFiles files_{store_};
     SaveCacheManager cache_{store_, files_};
     std::unique_ptr<SaveData> data_;
-    SaveWriter writer_{[this](std::string json) { return files_.Write(std::move(json)); }};
+    /// Copies of the save, each turned into text on the writer's thread.
+    SaveWriter<std::unique_ptr<const SaveData>> writer_;
 
     double cooldownUntil_ = 0;
     RoutineHandle pendingWrite_;

@@ -15,7 +15,7 @@ struct HeldWrites {
     std::shared_future<void> released = release.get_future().share();
     std::vector<std::string> written;  ///< Read only once the writer is idle or gone.
 
-    SaveWriter::Write Write() {
+    SaveWriter<std::string>::Write Write() {
         return [this](std::string text) -> Status {
             if (written.empty()) {
                 started.set_value();
@@ -30,7 +30,7 @@ struct HeldWrites {
 
 TEST(SaveWriterTest, ANewerTextReplacesAWaitingOneAndFailuresAreKeptInOrder) {
     HeldWrites held;
-    SaveWriter writer(held.Write());
+    SaveWriter<std::string> writer(held.Write());
     writer.Submit("!first");
     held.started.get_future().wait();
     for (const char* text : {"second", "!third", "fourth"}) writer.Submit(text);
@@ -54,7 +54,7 @@ TEST(SaveWriterTest, ANewerTextReplacesAWaitingOneAndFailuresAreKeptInOrder) {
 TEST(SaveWriterTest, GoingAwayWritesWhatIsInFlightAndWhatWaits) {
     HeldWrites held;
     {
-        SaveWriter writer(held.Write());
+        SaveWriter<std::string> writer(held.Write());
         writer.Submit("first");
         held.started.get_future().wait();
         writer.Submit("second");
