@@ -133,9 +133,12 @@ void Engine::Draw() {
 void Engine::Draw(double firstDrawAllowance) {
     Services& services = *services_;
     services.pictures.BeginFrame();
+    // A frame that has time for all that is new waits for the disk too.
+    services.sprites.BeginFrame(firstDrawAllowance != Ui::kUnlimited);
     Canvas& canvas = services.display.BeginFrame(services.worldView.background());
     services.worldView.Draw(canvas);
     services.ui.Draw(canvas, firstDrawAllowance);
+    services.sprites.EndFrame();
 }
 
 Result<Bitmap> Engine::Screenshot() {

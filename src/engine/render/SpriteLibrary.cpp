@@ -47,6 +47,11 @@ void SpriteLibrary::DropUnused() {
     for (auto& [path, sheet] : sheets_) sheet.DropIfUnused();
 }
 
+void SpriteLibrary::BeginFrame(bool isHurried) {
+    reader_.Deliver(!isHurried);
+    isReadingAside_ = isHurried;
+}
+
 std::string SpriteLibrary::FileOf(std::string_view path) {
     return Assets::Get().PathOf(fmt::format("sprites/{}.{}", path, kSpriteExtension));
 }

@@ -8,6 +8,7 @@
 #include "base/Ref.h"
 #include "base/Result.h"
 #include "base/Service.h"
+#include "engine/render/SheetReader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 
@@ -27,10 +28,27 @@ public:
     /// For each change of scene: frees the pixels that were not drawn since the last one.
     void DropUnused();
 
+    /// Before a frame is drawn: takes the sheets that were read aside. A hurried frame reads the sheets that it
+    /// needs aside, on the reader's thread, and goes on without them; any other waits for those being read, and
+    /// reads what it needs at once.
+    void BeginFrame(bool isHurried);
+    /// After the frame is drawn: from now on, until the next frame, sheets are read at once.
+    void EndFrame() { isReadingAside_ = false; }
+    /// How many times a picture was asked for while its sheet was being read: a drawing that asked is incomplete.
+    uint64_t picturesAwaited() const { return picturesAwaited_; }
+
     /// Where the picture of a path lies on disk.
     static std::string FileOf(std::string_view path);
 
 private:
+    friend class SpriteSheet;
+
+    bool isReadingAside() const { return isReadingAside_; }
+    void ReadAside(SpriteSheet& sheet, std::string file, std::vector<bool> wanted) {
+        reader_.Post(sheet, std::move(file), sheet.info(), std::move(wanted));
+    }
+    void Await() { ++picturesAwaited_; }
+
     using Sheets = std::map<std::string, SpriteSheet, std::less<>>;
 
     Sheets& sheets();
@@ -38,6 +56,9 @@ private:
 
     Sheets sheets_;
     bool isIndexRead_ = false;
+    bool isReadingAside_ = false;
+    uint64_t picturesAwaited_ = 0;
+    SheetReader reader_;  ///< Last, so that its thread stops before the sheets go.
 };
 
 }  // namespace vask

@@ -10,6 +10,8 @@
 
 namespace vask {
 
+struct SheetFrames;
+
 /// What the cook's index says of one picture. Its frames lie side by side; all measures are of one frame.
 struct SpriteInfo {
     int width = 0;
@@ -33,13 +35,19 @@ public:
     const SpriteInfo& info() const { return info_; }
 
     /// One frame, read if need be with every other frame that is not in memory, as a frame is seldom drawn alone.
-    /// Empty when the file cannot be read, which is logged once.
+    /// Empty when the file cannot be read, which is logged once, and while it is being read aside (see
+    /// `SpriteLibrary::BeginFrame`).
     const Texture& texture(int frame);
     /// Where that frame's texture lies within the frame, once it has been read; the whole frame until then, and for a
     /// sheet that is not cut. Empty when the frame shows nothing.
     PixelRect crop(int frame) const;
     /// Frees the pixels unless they were asked for since the last call.
     void DropIfUnused();
+
+    /// Whether its frames are being read on the `SheetReader`'s thread, and are not drawn until they are.
+    bool isBeingRead() const { return isBeingRead_; }
+    /// Holds the frames that were read.
+    void Take(Result<SheetFrames> read);
 
 private:
     struct Frame {
@@ -49,13 +57,13 @@ private:
     };
 
     void Read();
-    void Hold(Frame& frame, Bitmap bitmap) const;
 
     std::string path_;
     SpriteInfo info_;
     std::vector<Frame> frames_;
     bool isUsed_ = false;
     bool isBroken_ = false;
+    bool isBeingRead_ = false;
 };
 
 }  // namespace vask

@@ -5,6 +5,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Screen.h"
@@ -70,14 +71,17 @@ private:
         const double left = allowance_ - spent_;
         if (left <= 0) return false;
         end_ = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left));
+        const uint64_t awaited = PicturesAwaited();
         canvas_.SetRehearsing(true);
-        const bool isWhole = Rehearse(box, placement);
+        const bool isWhole = Rehearse(box, placement) && PicturesAwaited() == awaited;
         canvas_.SetRehearsing(false);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         spent_ += took;
         // What took long to make ready is drawn in the next frame, which should find it ready.
         return isWhole && (took <= allowance_ / 2 || box.framesWaited > 1);
     }
+
+    static uint64_t PicturesAwaited() { return SpriteLibrary::Exists() ? SpriteLibrary::Get().picturesAwaited() : 0; }
 
     /// False once the time has run out.
     bool Rehearse(Box& box, const Placement& placement) {

@@ -5,9 +5,11 @@
 
 #include "base/json/JsonReader.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Display.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Ui.h"
 #include "support/RenderTest.h"
 
 namespace vask {
@@ -96,6 +98,57 @@ TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
     EXPECT_FALSE(dropped.texture());
     EXPECT_FALSE(dropped.texture());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped.pix")));
+}
+
+TEST_F(SpriteTest, AHurriedFrameReadsSheetsAsideAndAnyOtherWaitsForThem) {
+    AddSprite("dot", Bitmap(4, 4, kRedPixel));
+    AddSprite("broken", Bitmap(4, 4, kRedPixel));
+    assets.Write("sprites/broken.pix", "broken");
+    SpriteLibrary& library = SpriteLibrary::Get();
+    const Sprite dot = Sprite::Load("dot");
+    const Sprite broken = Sprite::Load("broken");
+
+    library.BeginFrame(/*isHurried=*/true);
+    for (const Sprite* sprite : {&dot, &broken, &dot}) EXPECT_FALSE(sprite->texture());
+    EXPECT_EQ(library.picturesAwaited(), 3u);
+    library.EndFrame();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "told on the game's thread, once read";
+
+    library.BeginFrame(/*isHurried=*/false);
+    EXPECT_EQ(dot.texture().width(), 4);
+    EXPECT_FALSE(broken.texture());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken.pix")));
+    library.EndFrame();
+    library.BeginFrame(/*isHurried=*/true);
+    EXPECT_FALSE(broken.texture()) << "not read again";
+    EXPECT_EQ(library.picturesAwaited(), 3u);
+    library.EndFrame();
+
+    const Sprite unhurried = Sprite::Load("dot");
+    Stage::Get().SwapScene(std::make_unique<SceneObject>("next"));
+    Stage::Get().SwapScene(std::make_unique<SceneObject>("after"));
+    EXPECT_TRUE(unhurried.texture()) << "read at once between frames";
+}
+
+TEST_F(SpriteTest, AWindowWaitsForTheSheetsThatItShows) {
+    AddSprite("dot", Bitmap(4, 4, kRedPixel));
+    // A blue window with the red dot in its corner.
+    Build(R"({"Screen": {}, "children": [{"name": "window", "active": false,
+                                          "Box": {"anchor": "topLeft", "width": 40, "height": 40},
+                                          "Image": {"isPlain": true, "color": "#0000ff"}, "children": [
+                                            {"Box": {"anchor": "topLeft", "width": 10, "height": 10},
+                                             "Image": {"sprite": "dot"}}]}]})");
+    const auto drawn = [](bool isHurried) {
+        SpriteLibrary::Get().BeginFrame(isHurried);
+        Ui::Get().Draw(Display::Get().BeginFrame(kBlack), /*allowance=*/10.0);
+        SpriteLibrary::Get().EndFrame();
+        const Bitmap screen = *Display::Get().ReadPixels();
+        return std::pair{screen.at(5, 5), screen.at(30, 30)};
+    };
+    EXPECT_EQ(drawn(true), std::pair(kBlackPixel, kBlackPixel));
+    Stage::Get().scene().Find("window")->SetActive(true);
+    EXPECT_EQ(drawn(true), std::pair(kBlackPixel, kBlackPixel)) << "it waits for the dot";
+    EXPECT_EQ(drawn(false), std::pair(kRedPixel, kBluePixel)) << "and is drawn whole once it is read";
 }
 
 }  // namespace
