@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kGzipWindowBits = MAX_WBITS + 16;  // Adding 16 selects the gzip header.
 constexpr int kMemoryLevel = 8;
+/// The fastest. What is packed is mostly a save, half a megabyte of text packed in the frame that sends it; the
+/// usual level takes two and a half times as long, for a fifth less.
+constexpr int kPackingLevel = Z_BEST_SPEED;
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -34,7 +37,7 @@ int Pump(z_stream& stream, int (*step)(z_stream*, int), std::string_view input, 
 std::string Gzip(std::string_view bytes) {
     z_stream stream{};
     const StreamCloser closer(&stream, deflateEnd);
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, kPackingLevel, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     std::string packed;
     if (Pump(stream, deflate, bytes, packed, packed.max_size()) != Z_STREAM_END) Panic("out of memory in Gzip");
     return packed;
