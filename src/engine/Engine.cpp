@@ -139,6 +139,7 @@ void Engine::Draw(double firstDrawAllowance) {
     services.worldView.Draw(canvas);
     services.ui.Draw(canvas, firstDrawAllowance);
     services.sprites.EndFrame();
+    if (!std::exchange(hasDrawn_, true)) WarmHeapAhead(services.config.heapWarmth);
 }
 
 Result<Bitmap> Engine::Screenshot() {
