@@ -18,8 +18,10 @@ const Texture& SpriteSheet::texture(int frame) {
     if (frame < 0 || frame >= static_cast<int>(frames_.size())) return kNone;
     isUsed_ = true;
     Frame& wanted = frames_[static_cast<size_t>(frame)];
-    if (!wanted.picture && !wanted.isBlank && !isBroken_ && !isBeingRead_) Read();
-    if (isBeingRead_ && !wanted.picture) SpriteLibrary::Get().Await();
+    if (!wanted.picture && !wanted.isBlank && !isBroken_) {
+        if (!isBeingRead_) Read();
+        if (isBeingRead_) SpriteLibrary::Get().Await();
+    }
     return wanted.picture.Use();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -103,6 +105,9 @@ TEST_F(SpriteTest, ReadsPixelsOnlyWhenDrawnAndDropsThemAfterASceneWithoutThem) {
 TEST_F(SpriteTest, AHurriedFrameReadsSheetsAsideAndAnyOtherWaitsForThem) {
     AddSprite("dot", Bitmap(4, 4, kRedPixel));
     AddSprite("broken", Bitmap(4, 4, kRedPixel));
+    Bitmap clearThenRed(8, 4, kRedPixel);
+    for (int y = 0; y < 4; ++y) std::fill_n(&clearThenRed.at(0, y), 4, Pixel{});
+    AddSprite("pair", clearThenRed, R"({"width": 4, "frames": 2})");
     assets.Write("sprites/broken.pix", "broken");
     SpriteLibrary& library = SpriteLibrary::Get();
     const Sprite dot = Sprite::Load("dot");
@@ -125,9 +130,22 @@ TEST_F(SpriteTest, AHurriedFrameReadsSheetsAsideAndAnyOtherWaitsForThem) {
     library.EndFrame();
 
     const Sprite unhurried = Sprite::Load("dot");
+    const Sprite clear = Sprite::Load("pair#0");
+    const Sprite red = Sprite::Load("pair#1");
+    EXPECT_TRUE(red.texture());
     Stage::Get().SwapScene(std::make_unique<SceneObject>("next"));
     Stage::Get().SwapScene(std::make_unique<SceneObject>("after"));
     EXPECT_TRUE(unhurried.texture()) << "read at once between frames";
+    Stage::Get().SwapScene(std::make_unique<SceneObject>("last"));
+
+    library.BeginFrame(/*isHurried=*/true);
+    EXPECT_FALSE(red.texture()) << "dropped with its scene, and read again aside";
+    EXPECT_FALSE(clear.texture());
+    EXPECT_EQ(library.picturesAwaited(), 4u) << "a frame known to show nothing is not awaited";
+    library.EndFrame();
+    library.BeginFrame(/*isHurried=*/false);
+    EXPECT_TRUE(red.texture());
+    library.EndFrame();
 }
 
 TEST_F(SpriteTest, AWindowWaitsForTheSheetsThatItShows) {
