@@ -73,10 +73,15 @@ private:
         end_ = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left));
         const uint64_t awaited = PicturesAwaited();
         canvas_.SetRehearsing(true);
-        const bool isWhole = Rehearse(box, placement) && PicturesAwaited() == awaited;
+        const bool isWhole = Rehearse(box, placement);
         canvas_.SetRehearsing(false);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         spent_ += took;
+        // A sheet being read comes within a few frames, however many it takes: those frames are not counted.
+        if (PicturesAwaited() != awaited) {
+            --box.framesWaited;
+            return false;
+        }
         // What took long to make ready is drawn in the next frame, which should find it ready.
         return isWhole && (took <= allowance_ / 2 || box.framesWaited > 1);
     }

@@ -156,16 +156,26 @@ TEST_F(SpriteTest, AWindowWaitsForTheSheetsThatItShows) {
                                           "Image": {"isPlain": true, "color": "#0000ff"}, "children": [
                                             {"Box": {"anchor": "topLeft", "width": 10, "height": 10},
                                              "Image": {"sprite": "dot"}}]}]})");
-    const auto drawn = [](bool isHurried) {
-        SpriteLibrary::Get().BeginFrame(isHurried);
+    const auto drawnScreens = [] {
         Ui::Get().Draw(Display::Get().BeginFrame(kBlack), /*allowance=*/10.0);
-        SpriteLibrary::Get().EndFrame();
         const Bitmap screen = *Display::Get().ReadPixels();
         return std::pair{screen.at(5, 5), screen.at(30, 30)};
     };
+    const auto drawn = [&](bool isHurried) {
+        SpriteLibrary::Get().BeginFrame(isHurried);
+        const auto pixels = drawnScreens();
+        SpriteLibrary::Get().EndFrame();
+        return pixels;
+    };
     EXPECT_EQ(drawn(true), std::pair(kBlackPixel, kBlackPixel));
     Stage::Get().scene().Find("window")->SetActive(true);
-    EXPECT_EQ(drawn(true), std::pair(kBlackPixel, kBlackPixel)) << "it waits for the dot";
+    // What was read is handed over only as the sprites' next frame begins: within this one, the read lasts for as
+    // many frames of the screens as it is given.
+    SpriteLibrary::Get().BeginFrame(/*isHurried=*/true);
+    for (int frame = 0; frame < 8; ++frame) {
+        EXPECT_EQ(drawnScreens(), std::pair(kBlackPixel, kBlackPixel)) << "it waits for the dot, frame " << frame;
+    }
+    SpriteLibrary::Get().EndFrame();
     EXPECT_EQ(drawn(false), std::pair(kRedPixel, kBluePixel)) << "and is drawn whole once it is read";
 }
 
