@@ -12,6 +12,7 @@
 #include "arena/petbattle/ArenaPetSpawner.h"
 #include "arena/petbattle/PetBattleResultPanel.h"
 #include "base/Log.h"
+#include "base/store/Files.h"
 #include "bench/Budget.h"
 #include "bench/Fresh.h"
 #include "bench/Memory.h"
@@ -243,27 +244,31 @@ Status Tour(Application& application, Driver& driver, PeakWatch& watch) {
 }
 
 /// A fresh process through every kind of scene that a player meets, with sound, off screen, so that nothing that
-/// earlier benchmarks left in this one's heap counts. The kernel keeps its peak.
+/// earlier benchmarks left in this one's heap counts. It reports its own peak: the kernel's count for a child that
+/// was spawned includes the peak of the process that spawned it, whose memory the child shares until it starts.
 void PeakMemoryOverEveryScene(benchmark::State& state) {
+    const std::string peakFile = std::filesystem::temp_directory_path() / fmt::format("vaskholm-peak-{}.txt", getpid());
     for (auto _ : state) {
-        const std::optional<rusage> usage = RunAfresh({std::string(kTourOption)});
-        if (!usage) {
+        const std::optional<rusage> usage = RunAfresh({std::string(kTourOption), peakFile});
+        const Result<std::string> peak = ReadFile(peakFile);
+        std::filesystem::remove(peakFile);
+        if (!usage || !peak) {
             state.SkipWithError("the tour did not reach its end");
             break;
         }
-        constexpr double kKibibytesInMebibyte = 1024;
-        SetMemory(state, static_cast<double>(usage->ru_maxrss) / kKibibytesInMebibyte, kBudgetMebibytes);
+        SetMemory(state, std::strtod(peak->c_str(), nullptr), kBudgetMebibytes);
     }
 }
 BENCHMARK(PeakMemoryOverEveryScene)->Iterations(1);
 
 }  // namespace
 
-void TourEverySceneAndExit() {
+void TourEverySceneAndExit(const std::string& peakFile) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string folder = std::filesystem::temp_directory_path() / fmt::format("vaskholm-peak-{}", getpid());
     LogCapture log;
     Status toured;
+    double peak = 0;
     {
         ApplicationConfig config = *Configure({.saveFolder = folder, .language = "en"});
         config.engine.audioOutput = std::make_shared<MixerOutput>();
@@ -272,12 +277,16 @@ void TourEverySceneAndExit() {
         PeakWatch watch(driver);
         toured = Tour(application, driver, watch);
         if (toured) watch.Print();
+        peak = watch.peak();
     }
     std::filesystem::remove_all(folder);
+    // The kernel's own peak is kept up to date only now and then, so the highest of each frame's counts is kept too.
+    peak = std::max(peak, Mebibytes("VmHWM:"));
+    const bool isWritten = static_cast<bool>(WriteFile(peakFile, fmt::format("{:.3f}", peak)));
     const bool isClean = log.Take(LogLevel::Error).empty();  // Each error was written to standard error as it came.
     if (!toured) fmt::print(stderr, "the tour stopped: {}\n", toured.error().message);
     std::fflush(stdout);
-    std::_Exit(toured && isClean ? EXIT_SUCCESS : EXIT_FAILURE);
+    std::_Exit(toured && isClean && isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace vask

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == vask::kDrawTitleOption) vask::DrawTitleAndExit(argv[2]);
-    if (argc == 2 && argv[1] == vask::kTourOption) vask::TourEverySceneAndExit();
+    if (argc == 3 && argv[1] == vask::kTourOption) vask::TourEverySceneAndExit(argv[2]);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
