@@ -13,10 +13,6 @@ namespace {
 /// which no one sees, and no frame waits for it.
 constexpr double kFirstDrawAllowance = 0.002;
 
-/// What the heap grows by in the first minutes of any game, whether in the prologue or at home, well short of the
-/// most that it holds.
-constexpr size_t kHeapWarmth = 20 << 20;
-
 }  // namespace
 
 Result<ApplicationConfig> Configure(const GameOptions& options) {
@@ -26,7 +22,6 @@ Result<ApplicationConfig> Configure(const GameOptions& options) {
     ApplicationConfig config{.saveFolder = options.saveFolder, .serverAddress = options.serverAddress};
     config.engine.assetsFolder = FindAssetsFolder(*programFolder);
     config.engine.firstDrawAllowance = kFirstDrawAllowance;
-    config.engine.heapWarmth = kHeapWarmth;
     config.engine.language = options.language.empty() ? DetectLanguageCode() : options.language;
     config.engine.httpTransport = std::make_shared<CurlTransport>(CurlSettings{.caFile = options.caFile});
     if (config.saveFolder.empty()) {

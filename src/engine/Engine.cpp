@@ -132,8 +132,6 @@ void Engine::Draw() {
 
 void Engine::Draw(double firstDrawAllowance) {
     Services& services = *services_;
-    // The first frame drawn ends the start, which is better off without a thread beside it.
-    if (framesDrawn_++ == 1) WarmHeapAhead(services.config.heapWarmth);
     services.pictures.BeginFrame();
     // A frame that has time for all that is new waits for the disk too.
     services.sprites.BeginFrame(firstDrawAllowance != Ui::kUnlimited);

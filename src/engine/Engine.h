@@ -46,7 +46,6 @@ private:
     bool hasQuit_ = false;
     bool isSceneNew_ = false;    ///< The scene was swapped at the end of the last frame.
     bool isSceneDrawn_ = false;  ///< The scene has been drawn since it was swapped in.
-    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace vask

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -23,8 +22,6 @@ struct EngineConfig {
     /// Of a frame, for making ready the parts of the screens that appear in it (see `Ui::Draw`), in seconds. The
     /// first frame of a scene, and a screenshot, draw everything at once all the same.
     double firstDrawAllowance = std::numeric_limits<double>::infinity();
-    /// Of the heap, made ready aside once the first frame is drawn (see `WarmHeapAhead`), in bytes.
-    size_t heapWarmth = 0;
 
     std::shared_ptr<AudioOutput> audioOutput;      ///< A `MixerOutput` for the sound card.
     std::shared_ptr<HttpTransport> httpTransport;  ///< A `CurlTransport` for the network.
