@@ -46,7 +46,9 @@ TEST_F(TitleTest, ARowShowsItsSlotAndKeepsANewNameOnceItWasEntered) {
     EXPECT_THAT(ObserveGame().texts, IsSupersetOf({"Lv.42", "January 1, 1970 9:00:01 AM (JST)", "----/--/-- --:--"}));
 
     // The back key cannot strand the player behind the loading overlay.
-    ASSERT_TRUE(Play("tap slot1/name\n type Runa\n tap slot1/play\n back\n until Load"));
+    ASSERT_TRUE(Play("tap slot1/name\n type Ru\n back"));
+    EXPECT_EQ(Slot(1).userName, "Ru") << "the back key keeps what was typed";
+    ASSERT_TRUE(Play("tap start\n tap slot1/name\n type na\n tap slot1/play\n back\n until Load"));
     EXPECT_EQ(SaveData::Instance().loginSlotNum, 1);
     EXPECT_EQ(Slot(1).userName, "Runa");
 }

@@ -50,6 +50,7 @@ void TextInput::Unfocus() {
 }
 
 void TextInput::Submit() {
+    if (!isFocused()) return;
     // What the player sees in the field is what they mean, whether or not the input method has confirmed it.
     const size_t lengthBefore = editor_.characters().size();
     editor_.Insert(EncodeUtf8(composition_), characterLimit);
@@ -77,7 +78,7 @@ void TextInput::OnTouchUp(const Touch& touch, bool isTap) {
 void TextInput::OnUpdate() {
     if (!isFocused()) return;
     const std::optional<Placement> placement = box().Locate();
-    if (!placement || !isInteractable) return Unfocus();
+    if (!placement || !isInteractable) return Submit();
 
     idleSeconds_ += UnscaledDeltaTime();
     Input::Get().SetTextEntryArea(placement->rect);
@@ -87,7 +88,7 @@ void TextInput::OnUpdate() {
 }
 
 void TextInput::OnDisable() {
-    Unfocus();
+    Submit();
     Control::OnDisable();
 }
 

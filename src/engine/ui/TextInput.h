@@ -11,8 +11,10 @@
 
 namespace vask {
 
-/// A field for one line of a player's text, which is never read as tags. A tap gives it the keyboard; Enter or a
-/// touch elsewhere submits it. A text too long for the box slides to keep the caret in view.
+/// A field for one line of a player's text, which is never read as tags. A tap gives it the keyboard. However the
+/// editing ends (Enter, a touch elsewhere, another field taking the keyboard, the field hidden or made unusable), it
+/// submits what the player typed, so that nothing typed is lost. A text too long for the box slides to keep the caret
+/// in view.
 class TextInput : public Control {
 public:
     float size = 30;
@@ -35,8 +37,6 @@ public:
 
     bool isFocused() const { return focused_ == this; }
     void Focus();
-    /// Gives up the keyboard without submitting.
-    void Unfocus();
 
     float MeasureHeight(float) override { return kLineHeight * size; }
     void Draw(Canvas& canvas, const Placement& placement) override;
@@ -47,7 +47,10 @@ private:
     void OnDisable() override;
 
     void Handle(const InputEvent& event, const Rect& area);
+    /// Ends the editing, if it is going on, and keeps what was typed.
     void Submit();
+    /// Gives up the keyboard; only `Submit` calls it.
+    void Unfocus();
 
     bool isEmpty() const { return editor_.characters().empty() && composition_.empty(); }
     std::u32string ShownCharacters() const;

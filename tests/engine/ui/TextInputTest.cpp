@@ -72,7 +72,7 @@ TEST_F(TextInputTest, ACompositionShowsButCountsOnlyOnceConfirmed) {
     EXPECT_EQ(field->text(), "勇者さま") << "leaving the field confirms it";
 }
 
-TEST_F(TextInputTest, EnterOrATouchElsewhereSubmitsAndHidingOnlyClosesTheKeyboard) {
+TEST_F(TextInputTest, EveryEndOfEditingSubmitsWhatWasTyped) {
     Tap({10, 30});
     EXPECT_TRUE(Input::Get().textEntryArea());
     Press(EditKey::Enter);
@@ -81,10 +81,24 @@ TEST_F(TextInputTest, EnterOrATouchElsewhereSubmitsAndHidingOnlyClosesTheKeyboar
     EXPECT_EQ(submits, 2);
     EXPECT_FALSE(field->isFocused());
 
+    // Closing a screen by the back key hides its fields; a field that is made unusable ends its editing too.
     Tap({10, 30});
+    Post({.kind = InputEvent::Kind::Composition, .text = "ゆう"});
     field->object().Hide();
     EXPECT_FALSE(Input::Get().textEntryArea());
-    EXPECT_EQ(submits, 2);
+    EXPECT_EQ(submits, 3);
+    EXPECT_EQ(field->text(), "ゆう");
+
+    field->object().Show();
+    Tap({10, 30});
+    Type("x");
+    field->isInteractable = false;
+    StepFrames();
+    EXPECT_EQ(submits, 4);
+    EXPECT_FALSE(field->isFocused());
+
+    field->object().Hide();
+    EXPECT_EQ(submits, 4) << "a field that was not being edited submits nothing";
 }
 
 }  // namespace

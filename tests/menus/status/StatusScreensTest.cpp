@@ -96,6 +96,10 @@ TEST_F(StatusScreensTest, EachLoadoutKeepsItsOwnName) {
     EXPECT_EQ(CurrentHero().currentSoubiPresetNum, 0);
     EXPECT_EQ(Hub().homeStatusPanel->presetField->text(), "preset 1");
     EXPECT_EQ(CurrentHero().soubiPresets[2].presetName, "preset 3X");
+
+    ASSERT_TRUE(Play("tap presetField\n type Y\n back"));
+    EXPECT_FALSE(Hub().homeStatusPanel->isOpen());
+    EXPECT_EQ(CurrentHero().soubiPresets[0].presetName, "preset 1Y") << "the back key keeps what was typed";
 }
 
 TEST_F(StatusScreensTest, PointsFollowLevelSuperRebirthsAndMaterials) {
