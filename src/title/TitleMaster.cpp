@@ -64,7 +64,7 @@ void TitleMaster::OnServerCheckComplete(const std::optional<ServerStatus>& statu
 void TitleMaster::UpdateUserIdText() {
     SaveID& id = SaveID::Instance();
     if (id.userId.size() != kUserIdLength && !SaveData::Instance().userId.empty()) id.UpdeteFile();
-    userIdText->SetLiteralText(id.userId.empty() ? "ID: ---" : "ID : " + id.userId);
+    userIdText->SetLiteralText(id.userId.empty() ? "ID: ---" : "ID: " + id.userId);
 }
 
 void TitleMaster::PressStart() {

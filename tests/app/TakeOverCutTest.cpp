@@ -246,7 +246,7 @@ protected:
             return Start::HandedOver;
         }
         // The title names the account of the save, which is the one a later take-over or a question would need.
-        EXPECT_THAT(ObserveGame().texts, testing::Contains("ID : " + SaveData::Instance().userId));
+        EXPECT_THAT(ObserveGame().texts, testing::Contains("ID: " + SaveData::Instance().userId));
         const bool entered = static_cast<bool>(Play("login 0"));
         return entered && ActiveSceneName() == "Home" && CurrentSlot().gold() == kGold ? Start::Plays : Start::Fresh;
     }

@@ -84,7 +84,7 @@ TEST_F(TakeOverTest, SaveMovesToAnotherDeviceOnceAndTheOldOneStops) {
     ASSERT_TRUE(StartOn(newDevice));
     ASSERT_TRUE(Play("tap restore"));
     ASSERT_TRUE(Restore(password));
-    EXPECT_THAT(ObserveGame().texts, Contains("ID : " + id));
+    EXPECT_THAT(ObserveGame().texts, Contains("ID: " + id));
 
     ASSERT_TRUE(StartOn(newDevice));
     EXPECT_EQ(SaveID::Instance().userId, id);

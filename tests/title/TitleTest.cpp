@@ -93,7 +93,7 @@ TEST_F(TitleTest, TryingAgainAfterMaintenanceLetsThePlayerStart) {
 TEST_F(TitleTest, ALostIdFileIsMendedFromTheSave) {
     SaveData::Instance().userId = "0123456789ab";
     TitleMaster::Instance->UpdateUserIdText();
-    EXPECT_THAT(ObserveGame().texts, Contains("ID : 0123456789ab"));
+    EXPECT_THAT(ObserveGame().texts, Contains("ID: 0123456789ab"));
     ASSERT_TRUE(Restart());
     EXPECT_EQ(SaveID::Instance().userId, "0123456789ab");
 }

@@ -1,5 +1,6 @@
 #include "menus/equipment/SoubiStatusText.h"
 
+#include "base/text/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
 #include "model/ResourcesMaster.h"
 
@@ -8,13 +9,16 @@ namespace vask {
 void SoubiStatusText::ContentInit(std::string_view statusName, int amount) {
     object().SetActive(amount != 0);
     bg->color = amount > 0 ? upColor : amount < 0 ? downColor : defaultColor;
-    statusText->SetText(amount == 0 ? "" : fmt::format("{} {:+}", statusName, amount));
+    const std::string sign = amount > 0 ? "+" : "";
+    statusText->SetText(amount == 0 ? "" : fmt::format("{} {}{}", statusName, sign, FormatNumber(amount, "N0")));
 }
 
 void SoubiStatusText::ContentInit_Kyoka(std::string_view statusName, int amount, int nextAmount) {
     object().SetActive(amount > 0);
     bg->color = amount > 0 ? upColor : defaultColor;
-    statusText->SetText(amount > 0 ? fmt::format("{} +{} → +{}", statusName, amount, nextAmount) : "");
+    statusText->SetText(
+        amount > 0 ? fmt::format("{} +{} → +{}", statusName, FormatNumber(amount, "N0"), FormatNumber(nextAmount, "N0"))
+                   : "");
 }
 
 void ShowSoubiStatus(std::span<const Ref<SoubiStatusText>> lines, std::span<const int> amounts,

@@ -20,6 +20,10 @@ void RebirthPanel::TenseiEnableCheck() {
                                                               : CountText());
     tenseiEnableLevelText->SetText(ConditionText(state));
     levelText->SetText(fmt::format("{} / {}", level, ResourcesMaster::GetMaxHeroLevel()));
+    const bool isClosed = state == RebirthState::Exhausted || state == RebirthState::Surpassed;
+    details->SetActive(!isClosed);
+    closedText->object().SetActive(isClosed);
+    closedText->SetText(isClosed ? ClosedText(state) : "");
     tenseiButton->SetInteractable(state == RebirthState::Ready);
     tenseiEffect->SetActive(state == RebirthState::Ready);
 }

@@ -17,8 +17,10 @@ public:
     Ref<Label> tenseiEnableLevelText;  ///< Why the button is off.
     Ref<Label> levelText;
     Ref<SceneObject> tenseiEffect;  ///< Shines while the hero is ready.
+    Ref<SceneObject> details;       ///< What a rebirth gives and takes, while one is still to come.
+    Ref<Label> closedText;          ///< Why none is, in its place.
 
-    FIELDS(tenseiButton, tenseiCountText, tenseiEnableLevelText, levelText, tenseiEffect)
+    FIELDS(tenseiButton, tenseiCountText, tenseiEnableLevelText, levelText, tenseiEffect, details, closedText)
     OPERATIONS(PressTenseiButton, SelfClose)
 
     void PanelInit() override;
@@ -30,6 +32,8 @@ private:
     virtual RebirthState StateAt(int level) const = 0;
     virtual std::string CountText() const = 0;
     virtual std::string LevelNeededText() const = 0;
+    /// Why no rebirth of this kind is left, in a state that is neither ready nor waiting for a level.
+    virtual std::string ClosedText(RebirthState state) const = 0;
 
     /// Counts the rebirth, and gives the message that tells of it.
     virtual std::string Record() = 0;

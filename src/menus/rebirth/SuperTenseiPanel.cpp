@@ -13,6 +13,10 @@ std::string SuperTenseiPanel::LevelNeededText() const {
     return LocalizationManager::GetCommon("輪廻条件", kSuperRebirthLevel);
 }
 
+std::string SuperTenseiPanel::ClosedText(RebirthState /*state*/) const {
+    return LocalizationManager::GetCommon("superRebirth.exhausted");
+}
+
 std::string SuperTenseiPanel::Record() {
     RecordSuperRebirth();
     return LocalizationManager::GetCommon("輪廻後説明", CurrentHero().superTenseiCount);

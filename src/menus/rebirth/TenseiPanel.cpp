@@ -14,6 +14,10 @@ std::string TenseiPanel::LevelNeededText() const {
     return LocalizationManager::GetCommon("転生条件", ResourcesMaster::GetMaxHeroLevel());
 }
 
+std::string TenseiPanel::ClosedText(RebirthState state) const {
+    return LocalizationManager::GetCommon(state == RebirthState::Surpassed ? "rebirth.surpassed" : "rebirth.exhausted");
+}
+
 std::string TenseiPanel::Record() {
     RecordRebirth();
     return LocalizationManager::GetCommon("転生後説明", CurrentHero().tenseiCount);

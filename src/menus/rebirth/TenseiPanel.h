@@ -10,6 +10,7 @@ private:
     RebirthState StateAt(int level) const override { return RebirthStateAt(level); }
     std::string CountText() const override;
     std::string LevelNeededText() const override;
+    std::string ClosedText(RebirthState state) const override;
     std::string Record() override;
 };
 

@@ -41,7 +41,7 @@ void FuriwakeStatusSet::ButtonCheck() {
 
 void FuriwakeStatusSet::FuriwakeReset() {
     addPoint = 0;
-    totalPointText->SetText(FormatNumber(CurrentHero().statusPointList[statusNumber]));
+    totalPointText->SetText(FormatNumber(CurrentHero().statusPointList[statusNumber], "N0"));
     const bool isMax = RoomForStatPoints(stat()) == 0;
     SetRainbow(*totalPointText, isMax);
 }
@@ -52,7 +52,7 @@ void FuriwakeStatusSet::FuriwakeDecide() {
 }
 
 void FuriwakeStatusSet::SetAddPointText(int64_t points) {
-    addPointText->SetText(points > 0 ? "+" + FormatNumber(points) : "");
+    addPointText->SetText(points > 0 ? "+" + FormatNumber(points, "N0") : "");
 }
 
 }  // namespace vask

@@ -29,7 +29,7 @@ void HomeFuriwakePanel::SelfClose() {
 
 void HomeFuriwakePanel::NokoriPointUpdate() {
     nokoriPoint = GetNokoriPoint() - GetUsingPoint();
-    enablefuriwakePointText->SetText(FormatNumber(nokoriPoint));
+    enablefuriwakePointText->SetText(FormatNumber(nokoriPoint, "N0"));
     pointDisc->SetText(nokoriPoint > 0 ? LocalizationManager::GetCommon("points.cap", ResourcesMaster::GetMaxFuriwake())
                                        : LocalizationManager::GetCommon("points.earn"));
     for (const auto& row : furiwakeStatusSetList) row->ButtonCheck();

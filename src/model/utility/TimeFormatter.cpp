@@ -39,7 +39,8 @@ std::string Verbose(float sec, const TimeWords& words) {
     if (minutes > 0) text += FormatNumber(minutes) + words.minutes;
     // The milliseconds have no unit, so straight after the minutes they would read as seconds.
     if (seconds > 0 || rest > 0 || text.empty()) text += FormatNumber(seconds) + words.seconds;
-    if (rest > 0) text += FormatNumber(rest);
+    // Always three digits: 37s40 would read as forty hundredths, not 40 ms.
+    if (rest > 0) text += FormatNumber(rest, "D3");
     return text;
 }
 
@@ -55,6 +56,10 @@ std::string TimeFormatter::ToJapaneseVerbose(float sec) {
 
 std::string TimeFormatter::ToEngVerbose(float sec) {
     return Verbose(sec, {"no record", "h", "m", "s"});
+}
+
+std::string TimeFormatter::ToRecord(float sec) {
+    return sec == 0 ? std::string(kNoTime) : ToVerbose(sec);
 }
 
 std::string TimeFormatter::ToColonStyle(float sec) {

@@ -33,8 +33,8 @@ void MugenPanel::OnUpdate() {
 }
 
 void MugenPanel::ShowRecord() {
-    std::string floor = "---";
-    std::string time = "---";
+    std::string floor(TimeFormatter::kNoTime);
+    std::string time(TimeFormatter::kNoTime);
     if (const int best = CurrentSlot().bestMugenStageNumber; best >= 0) {
         floor = std::to_string(best + 1);
         time = TimeFormatter::ToVerbose(CurrentSlot().GetMugenSaveData(best).bestTime);

@@ -33,7 +33,7 @@ void MugenResultPanel::PanelInit() {
     if (!mugenManager) return LogError("\"{}\" is no floor of the endless dungeon", ActiveSceneName());
     Open();
     const int floor = mugenManager->stageNumber;
-    bestText->SetText(TimeFormatter::ToVerbose(CurrentSlot().GetMugenSaveData(floor).bestTime));
+    bestText->SetText(TimeFormatter::ToRecord(CurrentSlot().GetMugenSaveData(floor).bestTime));
     currentText->SetText(TimeFormatter::ToVerbose(MugenManager::GetCurrentTime()));
     stageText->SetText(LocalizationManager::GetCommon("到達階層", floor + 1));
     for (int i = 0; i < std::ssize(zukanDropItemContents); ++i) ShowCandidate(i);

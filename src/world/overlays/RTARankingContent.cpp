@@ -21,8 +21,8 @@ void RTARankingContent::ContentInit(int enemyNum, int rankNum) {
 
     PromoteSpeedRunTime(rank);
     timeText->SetText(fmt::format("<color=#FFA500>BEST: {}</color>\n{}",
-                                  TimeFormatter::ToVerbose(slot.rtaBestTimeList[rankNum]),
-                                  TimeFormatter::ToVerbose(slot.rtaTimeList[rankNum])));
+                                  TimeFormatter::ToRecord(slot.rtaBestTimeList[rankNum]),
+                                  TimeFormatter::ToRecord(slot.rtaTimeList[rankNum])));
 }
 
 }  // namespace vask

@@ -68,6 +68,9 @@ TEST_F(RebirthPanelTest, TheAltarClosesOrdinaryRebirthForGood) {
 
     Hub().tenseiPanel->PanelInit();
     EXPECT_EQ(Hub().tenseiPanel->tenseiCountText->text(), LocalizationManager::GetCommon("転生の極致"));
+    // What a rebirth would give is not shown beside a button that can never be pressed.
+    EXPECT_FALSE(Hub().tenseiPanel->details->isActive());
+    EXPECT_EQ(Hub().tenseiPanel->closedText->text(), LocalizationManager::GetCommon("rebirth.surpassed"));
 }
 
 TEST_F(RebirthPanelTest, EachRebirthHasItsLevelAndItsLimit) {

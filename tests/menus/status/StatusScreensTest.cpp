@@ -69,6 +69,8 @@ TEST_F(StatusScreensTest, AHeldButtonRepeatsAfterAPauseAndStopsAtTheLimits) {
     ASSERT_TRUE(Play("tap undo\n tap step9\n tap stat0/addButton\n tap decide"));
     EXPECT_EQ(allocated()[0], ResourcesMaster::GetMaxFuriwake());
     EXPECT_FALSE(points().furiwakeStatusSetList[0]->addButton->isInteractable);
+    // Millions are grouped here as on every other screen.
+    EXPECT_THAT(points().furiwakeStatusSetList[0]->totalPointText->text(), testing::MatchesRegex("[0-9]+(,[0-9]{3})+"));
 }
 
 TEST_F(StatusScreensTest, AResetCostsAnItemUntilItIsFree) {

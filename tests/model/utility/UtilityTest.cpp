@@ -17,15 +17,22 @@ TEST(TimeFormatterTest, WritesDurationsInTheSelectedLanguage) {
         const char* japanese;
         const char* english;
     } cases[] = {
-        {-1, "記録なし", "no record"},    {0, "0秒", "0s"},
-        {0.5f, "0秒500", "0s500"},        {60.5f, "1分0秒500", "1m0s500"},
-        {65.25f, "1分5秒250", "1m5s250"}, {3600, "1時間", "1h"},
-        {3661, "1時間1分1秒", "1h1m1s"},
+        {-1, "記録なし", "no record"},       {0, "0秒", "0s"},
+        {0.5f, "0秒500", "0s500"},           {0.005f, "0秒005", "0s005"},
+        {60.5f, "1分0秒500", "1m0s500"},     {65.25f, "1分5秒250", "1m5s250"},
+        {280.08f, "4分40秒080", "4m40s080"}, {3600, "1時間", "1h"},
+        {3661, "1時間1分1秒", "1h1m1s"},     {7297.04f, "2時間1分37秒040", "2h1m37s040"},
     };
     StringTables texts("ja");
     for (const auto& time : cases) EXPECT_EQ(TimeFormatter::ToVerbose(time.seconds), time.japanese);
     texts.SetLanguage("fr");
     for (const auto& time : cases) EXPECT_EQ(TimeFormatter::ToVerbose(time.seconds), time.english);
+}
+
+TEST(TimeFormatterTest, ARecordOfZeroIsNoneYet) {
+    StringTables texts("en");
+    EXPECT_EQ(TimeFormatter::ToRecord(0), "---");
+    EXPECT_EQ(TimeFormatter::ToRecord(95.5f), "1m35s500");
 }
 
 TEST(TimeFormatterTest, WritesClockStyles) {
