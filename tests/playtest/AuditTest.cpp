@@ -27,13 +27,14 @@ TEST_F(AuditTest, ListsEachKindOfFaultInTheTables) {
     tables.soubiTable.All[1].ImagePass = "nothing";
     tables.magicTable.All[0].Disc_en = "";
     tables.useItemTable.All[0].Name = "\U0001F600";
+    tables.useItemTable.All[1].Disc = "回復する(HP)";
 
     Findings findings;
     AuditTables(findings);
-    for (const char* fault :
-         {"species 0: its SaveNumber is 7", "species 1: material 9999 is not released", "species 2: [Accessory][Warn]",
-          "species 3: material 2 is not released", "equipment 1: no sprite SoubiImage/nothing",
-          "magic 0 description: no English text", "item 0 name: no font has"}) {
+    for (const char* fault : {"species 0: its SaveNumber is 7", "species 1: material 9999 is not released",
+                              "species 2: [Accessory][Warn]", "species 3: material 2 is not released",
+                              "equipment 1: no sprite SoubiImage/nothing", "magic 0 description: no English text",
+                              "item 0 name: no font has", "item 1 description: the Japanese has a half-width \"(\""}) {
         EXPECT_THAT(findings.faults(), testing::Contains(HasSubstr(fault)));
     }
 }

@@ -21,6 +21,22 @@ Line TrimEnd(Line line) {
     return line;
 }
 
+/// The letters up to the end of the paragraph.
+Line ParagraphOf(Line letters) {
+    size_t end = 0;
+    while (end < letters.size() && letters[end].code != U'\n') ++end;
+    return letters.first(end);
+}
+
+/// Whether the paragraph cannot be broken anywhere: a single letter of Japanese with only the marks that cling to
+/// it ("ぞ。"), which looks stranded on a last line of its own.
+bool IsUnbreakable(Line paragraph) {
+    for (size_t i = 1; i < paragraph.size(); ++i) {
+        if (CanBreakBetween(paragraph[i - 1].code, paragraph[i].code)) return false;
+    }
+    return true;
+}
+
 /// Sets one text at one size.
 class Typesetter {
 public:
@@ -73,10 +89,22 @@ private:
             if (width <= room_.x || IsBreakingSpace(code)) continue;
 
             hasSplitWord_ |= lastBreak == 0;
-            const size_t end = lastBreak == 0 ? i : lastBreak;
+            const size_t end = lastBreak == 0 ? i : AvoidWidow(letters, lastBreak);
             return AddLine(letters.first(end), letters.subspan(end));
         }
         return AddLine(letters, {});
+    }
+
+    /// Where to break instead of at end, so that the paragraph's last line holds more than one letter: Japanese takes
+    /// the letters before it down with it, as far back as the line before may break and the last line still fits.
+    size_t AvoidWidow(Line letters, size_t end) const {
+        const char32_t before = letters[end - 1].code;
+        if (IsBreakingSpace(before) || before == U'-' || !IsUnbreakable(ParagraphOf(letters.subspan(end)))) return end;
+        for (size_t earlier = end - 1; earlier > 0; --earlier) {
+            if (!CanBreakBetween(letters[earlier - 1].code, letters[earlier].code)) continue;
+            return WidthOf(ParagraphOf(letters.subspan(earlier))) <= room_.x ? earlier : end;
+        }
+        return end;
     }
 
     Line AddLine(Line line, Line rest) {

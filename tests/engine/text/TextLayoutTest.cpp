@@ -26,13 +26,25 @@ std::string LinesOf(const TextLayout& layout) {
 TEST_F(TextLayoutTest, BreaksLinesWhereTheLanguageAllows) {
     const std::pair<const char*, const char*> cases[] = {
         {"あいうえおかき", "あいうえお|かき"},     {"あいうえお。かき", "あいうえ|お。かき"},
-        {"あいうえショップ", "あいうえ|ショップ"}, {"あいうえ「お」", "あいうえ|「お」"},
+        {"あいうえショップ", "あいうえ|ショップ"}, {"あいうえ「おか」", "あいうえ|「おか」"},
         {"あいう1,200個", "あいう|1,200個"},       {"an old wooden   shield", "an old|wooden|shield"},
         {"twenty-seven", "twenty-|seven"},         {"a\nb", "a|b"},
-        {"００００００", "０００００|０"},
+        {"００００００", "０００００|０"},         {"あいうえお」か", "あいうえ|お」か"},
+        {"あいうえお！か", "あいうえ|お！か"},     {"あいうえおっと", "あいうえ|おっと"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(LayOut(text, {101, kUnboundedText})), lines);
     EXPECT_EQ(LinesOf(LayOut("ab", {0, 0})), "a|b");
+}
+
+TEST_F(TextLayoutTest, JapaneseLeavesNoSingleLetterOnTheLastLineOfAParagraph) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"あいうえおか。", "あいうえ|おか。"},
+        {"あいうえおー", "あいう|えおー"},
+        {"あいうえおか。\nき", "あいうえ|おか。|き"},
+        {"あいうえおかき", "あいうえお|かき"},
+        {"an old wooden shield", "an old|wooden|shield"},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(LayOut(text, {101, kUnboundedText})), lines);
 }
 
 TEST_F(TextLayoutTest, AlignsEachLineWithoutItsTrailingSpace) {

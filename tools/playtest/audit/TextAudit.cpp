@@ -21,6 +21,13 @@ bool HasKanaOrKanji(std::string_view text) {
     return std::ranges::any_of(DecodeUtf8(text), [](char32_t code) { return code >= U'ぁ' && code <= U'龠'; });
 }
 
+/// Japanese writes brackets and ellipses full width: "（", "【" and "……", never "(", "[" or "...".
+void CheckJapanesePunctuation(Findings& findings, std::string_view where, std::string_view text) {
+    for (const std::string_view mark : {"(", ")", "[", "]", "..."}) {
+        if (text.find(mark) != text.npos) findings.Add(where, "the Japanese has a half-width \"{}\"", mark);
+    }
+}
+
 /// The digits of "{0}", "{1:N0}" and their kin.
 std::set<char> PlaceholdersOf(std::string_view text) {
     std::set<char> digits;
@@ -43,6 +50,7 @@ void AuditWording(Findings& findings, std::string_view where, std::string_view j
     if (PlaceholdersOf(japanese) != PlaceholdersOf(english)) findings.Add(where, "the languages differ in arguments");
     CheckGlyphs(findings, where, japanese);
     CheckGlyphs(findings, where, english);
+    CheckJapanesePunctuation(findings, where, japanese);
 }
 
 void AuditTexts(Findings& findings) {
