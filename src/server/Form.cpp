@@ -13,7 +13,6 @@ namespace {
 constexpr size_t kMaxNumberBytes = 64;
 constexpr size_t kMaxUserIdBytes = 32;
 constexpr size_t kMaxNameBytes = 256;
-constexpr size_t kMaxSaveJsonBytes = size_t{8} * 1024 * 1024;
 
 bool IsIdCharacter(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '_';
@@ -43,9 +42,15 @@ double Form::Number(std::string_view name) {
     return value.value_or(0);
 }
 
+std::string Form::UnpackedText(std::string_view name, size_t maxJsonBytes) {
+    Result<std::string> text = JsonCompressor::DecompressJson(Text(name), maxJsonBytes);
+    Require(static_cast<bool>(text), name);
+    return failed() ? std::string() : *std::move(text);
+}
+
 Json Form::Unpacked(std::string_view name, size_t maxJsonBytes) {
-    const Result<std::string> text = JsonCompressor::DecompressJson(Text(name), maxJsonBytes);
-    Result<Json> json = text ? Json::Parse(*text) : text.error();
+    const std::string text = UnpackedText(name, maxJsonBytes);
+    Result<Json> json = failed() ? Fail("") : Json::Parse(text);
     Require(json && json->IsObject(), name);
     return failed() ? Json() : *std::move(json);
 }
@@ -60,8 +65,12 @@ std::string_view Form::PlayerName() {
     return Text("name", kMaxNameBytes);
 }
 
-Json Form::Save() {
-    return Unpacked("savedata", kMaxSaveJsonBytes);
+std::optional<SaveText> Form::Save() {
+    constexpr std::string_view kField = "savedata";
+    std::string text = UnpackedText(kField, largestSave_);
+    std::optional<SaveText> save = failed() ? std::nullopt : SaveText::Read(std::move(text));
+    Require(save.has_value(), kField);
+    return save;
 }
 
 void Form::Require(bool isSound, std::string_view name) {

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "base/Result.h"
+#include "server/ServiceLimits.h"
 #include "server/ServiceMessages.h"
 
 namespace vask {
 
 /// What whoever runs the service decides.
 struct ServiceOptions {
-    std::string databaseFile;      ///< Made if it is missing.
-    std::string assetsFolder;      ///< Where the house teams are; empty for none.
-    int lowestGameVersion = 0;     ///< See `ServerStatus`.
-    int passwordRounds = 50'000;   ///< The work of checking one take-over password.
+    std::string databaseFile;     ///< Made if it is missing.
+    std::string assetsFolder;     ///< Where the house teams are; empty for none.
+    int lowestGameVersion = 0;    ///< See `ServerStatus`.
+    int passwordRounds = 50'000;  ///< The work of checking one take-over password.
+    ServiceLimits limits;
     std::function<int64_t()> now;  ///< Unix seconds; the system's clock when empty.
 };
 

@@ -14,6 +14,8 @@ struct ServerOptions {
     int port = 0;
     std::string certificateFile;
     std::string keyFile;
+    int64_t uploadKib = ServiceLimits{}.uploadBytes / 1024;
+    size_t largestSaveKib = ServiceLimits{}.largestSave / 1024;
 };
 
 void AddOptions(CLI::App& parser, ServerOptions& options) {
@@ -24,6 +26,17 @@ void AddOptions(CLI::App& parser, ServerOptions& options) {
     parser.add_option("--key", options.keyFile, "The certificate's private key (PEM)")->required();
     parser.add_option("--lowest-version", options.service.lowestGameVersion,
                       "The oldest game that may play (123 for 1.2.3); negative announces maintenance");
+
+    ServiceLimits& limits = options.service.limits;
+    const auto limit = [&parser](const std::string& name, auto& value, const std::string& help) {
+        parser.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    limit("--upload-kib", options.uploadKib,
+          "What one address may upload to be kept in ten minutes, at 1 KiB or more each");
+    limit("--take-over-uploads", limits.takeOverUploads, "Take-over uploads of one address in ten minutes");
+    limit("--wrong-guesses", limits.wrongGuesses, "Wrong take-over passwords of one address in ten minutes");
+    limit("--largest-save-kib", options.largestSaveKib, "What an uploaded save may unpack to");
+    limit("--saves-at-once", limits.savesAtOnce, "Uploaded saves read side by side; the rest wait their turn");
 }
 
 std::string AssetsOfThisProgram() {
@@ -31,7 +44,9 @@ std::string AssetsOfThisProgram() {
     return FindAssetsFolder(std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path());
 }
 
-Status Run(const ServerOptions& options) {
+Status Run(ServerOptions options) {
+    options.service.limits.uploadBytes = options.uploadKib * 1024;
+    options.service.limits.largestSave = options.largestSaveKib * 1024;
     const Result<std::unique_ptr<GameService>> service = GameService::Open(options.service);
     if (!service) return service.error();
     HttpsServer server(**service, options.certificateFile, options.keyFile);

@@ -1,4 +1,6 @@
 #include "ServiceTest.h"
+#include "base/codec/Base64.h"
+#include "base/math/SecureRandom.h"
 #include "protocol/PetBattleData.h"
 
 namespace vask {
@@ -85,6 +87,25 @@ TEST_F(GameServiceTest, TheArenaOpponentIsTheNearestOtherPlayer) {
     EXPECT_EQ(opponent("15").mugenrank, 20);
 }
 
+TEST_F(GameServiceTest, AnAddressThatFloodsUploadsIsHeldToItsShareOfTheDisk) {
+    const std::string bulky = JsonCompressor::CompressJson(
+        fmt::format(R"({{"saveSlots":[],"noise":"{}"}})", EncodeBase64(SecureRandomBytes(300'000))));
+    const FormFields run = Record("r", "5", "1");
+    int stored = 0;
+    while (stored < 100 && Post(Endpoint::kNewProfilePost, Profile(fmt::format("p{}", stored), bulky)) == Ok) {
+        ++stored;
+    }
+    const int64_t uploaded = stored * static_cast<int64_t>(EncodeForm(Profile("p0", bulky)).size());
+    EXPECT_LE(uploaded, ServiceLimits{}.uploadBytes);
+    EXPECT_GT(uploaded, ServiceLimits{}.uploadBytes * 9 / 10);
+
+    client = "2001:db8:1:2::1";
+    EXPECT_EQ(Post(Endpoint::kRankingPost, run), Ok);
+    client = "192.0.2.1";
+    now += ServiceLimits::kSeconds;
+    EXPECT_EQ(Post(Endpoint::kProfilePost, Profile("p0", bulky)), Ok);
+}
+
 TEST_F(GameServiceTest, ABadRequestIsRefusedAndChangesNothing) {
     const std::string run = EncodeForm(Record("a", "5", "1"));
     const auto post = [](std::string_view path, std::string fields) {
@@ -110,7 +131,8 @@ TEST_F(GameServiceTest, ABadRequestIsRefusedAndChangesNothing) {
         {post(Endpoint::kPetBattlePost, EncodeForm(brokenTeam)), Malformed},
         {post(Endpoint::kTakeOverPost, "pass=secret234&uid=a&savedata=AAAA&version=28"), Malformed},
         {withSave(JsonCompressor::CompressJson("[]")), Malformed},
-        {withSave(JsonCompressor::CompressJson("{}" + std::string(9 << 20, ' '))), Malformed},
+        {withSave(JsonCompressor::CompressJson("{}" + std::string(Form::kLargestSave, ' '))), Malformed},
+        {withSave(JsonCompressor::CompressJson(R"({"a":1} {})")), Malformed},
     };
     const std::string before = folder.Read("server.db-wal");
     for (const auto& [request, status] : cases) {

@@ -45,10 +45,10 @@ TEST_F(TakeOverDeskTest, AStrangerCanNeitherBlockNorReplaceNorCancelNorLockOut) 
     ASSERT_EQ(Upload(kPassword), Ok);
 
     client = stranger;
-    for (int i = 1; i < TakeOverDesk::kUploads; ++i) ASSERT_EQ(Upload(fmt::format("flood{}", i)), Ok);
+    for (int i = 1; i < ServiceLimits{}.takeOverUploads; ++i) ASSERT_EQ(Upload(fmt::format("flood{}", i)), Ok);
     EXPECT_EQ(Upload("onemore23"), TooManyRequests);
     EXPECT_EQ(Confirm("squatter1"), Ok);
-    for (int i = 0; i < TakeOverDesk::kWrongGuesses; ++i) EXPECT_EQ(Confirm("wrong2345"), Forbidden);
+    for (int i = 0; i < ServiceLimits{}.wrongGuesses; ++i) EXPECT_EQ(Confirm("wrong2345"), Forbidden);
     EXPECT_EQ(Confirm(kPassword), TooManyRequests);
 
     client = owner;
@@ -57,13 +57,13 @@ TEST_F(TakeOverDeskTest, AStrangerCanNeitherBlockNorReplaceNorCancelNorLockOut) 
 
 TEST_F(TakeOverDeskTest, WrongGuessesRunOutWhateverSucceedsBetweenThem) {
     ASSERT_EQ(Upload(kPassword), Ok);
-    for (int i = 0; i < TakeOverDesk::kWrongGuesses; ++i) {
+    for (int i = 0; i < ServiceLimits{}.wrongGuesses; ++i) {
         client = fmt::format("2001:db8::{}", i);
         ASSERT_EQ(Fetch(kPassword).status, Ok);
         ASSERT_EQ(Fetch("wrong2345").text, "null");
     }
     EXPECT_EQ(Fetch(kPassword).status, TooManyRequests);
-    now += TakeOverDesk::kLimitSeconds;
+    now += ServiceLimits::kSeconds;
     EXPECT_EQ(Fetch(kPassword).text, Fetched(kPassword));
 }
 

@@ -30,23 +30,6 @@ std::string ReadStatistics(Form& form) {
     return writer.EndObject().Take();
 }
 
-/// The first slot's best floor of the endless dungeon, which is what a request for an opponent gives as its own.
-int64_t BestFloor(const Json& save) {
-    constexpr int64_t kNone = -1;
-    const Json::Array& slots = save["saveSlots"].items();
-    if (slots.empty()) return kNone;
-    const Json& floor = slots.front()["bestMugenStageNumber"];
-    return floor.IsInteger() ? std::clamp<int64_t>(floor.integer(), kNone, std::numeric_limits<int>::max()) : kNone;
-}
-
-/// A save holds its take-over password, and anyone may be handed this copy.
-std::string PackWithoutPassword(Json save) {
-    for (Json::Member& member : save.EditMembers()) {
-        if (member.key == "password") member.value = "";
-    }
-    return JsonCompressor::CompressJson(ToJson(save));
-}
-
 }  // namespace
 
 ServiceAnswer ProfileDesk::Upload(Call& call) {
@@ -54,13 +37,13 @@ ServiceAnswer ProfileDesk::Upload(Call& call) {
     const std::string_view userId = form.UserId();
     const std::string_view name = form.PlayerName();
     const std::string statistics = ReadStatistics(form);
-    Json save = form.Save();
+    const std::optional<SaveText> save = form.Save();
     if (form.failed()) return form.Refusal();
 
-    const int64_t floor = BestFloor(save);
-    const std::string packed = PackWithoutPassword(std::move(save));
+    // A save holds its take-over password, and anyone may be handed this copy.
+    const std::string packed = JsonCompressor::CompressJson(save->WithoutPassword());
     return ServiceAnswer::Stored(database_.Run("INSERT OR REPLACE INTO profiles VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                                               {userId, name, floor, call.now, statistics, packed}));
+                                               {userId, name, save->bestFloor(), call.now, statistics, packed}));
 }
 
 ServiceAnswer ProfileDesk::UploadEndRank(Call& call) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/Call.h"
+#include "server/ServiceLimits.h"
 #include "server/desks/Locker.h"
 #include "server/desks/RateLimit.h"
 #include "server/store/Database.h"
@@ -13,11 +14,11 @@ namespace vask {
 /// id and password has a locker of its own, and whatever a stranger uploads or confirms touches only the stranger's.
 class TakeOverDesk {
 public:
-    static constexpr int kWrongGuesses = 10;
-    static constexpr int kUploads = 30;
-    static constexpr int kLimitSeconds = 600;
-
-    TakeOverDesk(Database& database, int passwordRounds) : database_(database), passwordRounds_(passwordRounds) {}
+    TakeOverDesk(Database& database, int passwordRounds, const ServiceLimits& limits)
+        : database_(database),
+          passwordRounds_(passwordRounds),
+          guesses_(limits.wrongGuesses, ServiceLimits::kSeconds),
+          uploads_(limits.takeOverUploads, ServiceLimits::kSeconds) {}
 
     ServiceAnswer Upload(Call& call);
 
@@ -30,8 +31,8 @@ private:
 
     Database& database_;
     const int passwordRounds_;
-    RateLimit guesses_{kWrongGuesses, kLimitSeconds};
-    RateLimit uploads_{kUploads, kLimitSeconds};  ///< An upload under a guessed password would be a guess too.
+    RateLimit guesses_;
+    RateLimit uploads_;  ///< An upload under a guessed password would be a guess too.
 };
 
 }  // namespace vask
