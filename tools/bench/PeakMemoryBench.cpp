@@ -155,7 +155,7 @@ Status CallOn(Driver& driver, std::string_view person) {
 /// The village's round of the story, which for a player who owns everything is the choice of a party at the
 /// scholar's, and then each shop and keeper of the village, with its lists looked down.
 Status CallOnVillagers(Driver& driver) {
-    if (Status done = DoVillageRound(driver); !done) return done;
+    if (Status done = DoVillageRound(driver, Player::Seasoned); !done) return done;
     for (const std::string_view person : {"smith", "tailor", "herbalist", "merchant", "warehouseman"}) {
         Status status = CallOn(driver, person);
         if (status) status = ScrollToTheEnds(driver);

@@ -57,6 +57,8 @@ Status ShootGallery(const ApplicationConfig& config, const Options& options) {
 const Command kCommands[] = {
     {{"script", "FILE", "Runs the steps in a file, or with \"-\" those on standard input"}, InOneRun<RunScriptFile>},
     {{"journey", "--rank", "Plays the story by touch from a new save up to that rank"}, InOneRun<RunJourney>},
+    {{"newcomer", "--rank", "Plays the story as the journey does, but knowing only what the game's people have said"},
+     InOneRun<RunNewcomer>},
     {{"audit", "", "Checks all content"}, InOneRun<AuditContent>},
     {{"monkey", "--minutes", "Makes random moves from the save it finds, or --from a prepared one, checking after each",
       false, true},

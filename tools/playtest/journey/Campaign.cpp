@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/UiProbe.h"
+#include "field/drops/PickUp.h"
 #include "field/enemy/BossEnemyCreater.h"
 #include "field/enemy/Enemy.h"
+#include "field/enemy/EnemyCreater.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
+#include "model/hero/StatPoints.h"
 #include "model/save/Current.h"
+#include "model/table/EnemyCharacter.h"
 #include "playtest/Driver.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Fight.h"
 #include "playtest/journey/Journey.h"
+#include "playtest/journey/Lessons.h"
 #include "playtest/journey/Menus.h"
+#include "playtest/journey/Outfit.h"
 #include "playtest/journey/Pace.h"
 #include "playtest/journey/Travel.h"
 #include "playtest/journey/Village.h"
@@ -23,6 +30,7 @@
 #include "shell/Shell.h"
 #include "world/chests/TreasureBox.h"
 #include "world/exits/MapExit.h"
+#include "world/npc/NPC.h"
 
 namespace vask {
 namespace {
@@ -35,6 +43,8 @@ constexpr int kLevelsBelowBoss = 2;
 constexpr double kTrainingSeconds = 240;
 constexpr double kSecondsBetweenTrips = 300;
 constexpr double kSecondsBetweenChestSearches = 20;
+constexpr float kBesideTheFallen = 4;
+constexpr int kMostTalkTries = 3;
 
 double Now() {
     return Clock::Get().realTime();
@@ -43,7 +53,8 @@ double Now() {
 /// A player on the way to one rank, who looks at the field afresh before every move.
 class Campaign {
 public:
-    Campaign(Driver& driver, int rank) : driver_(driver), hunter_(driver), rank_(rank) {}
+    Campaign(Driver& driver, int rank, Player player)
+        : driver_(driver), hunter_(driver), rank_(rank), player_(player) {}
 
     bool isOver() const { return hasWon() && ActiveSceneName() == "Home" && !CurrentHero().isNextCosmo; }
     int deaths() const { return deaths_; }
@@ -68,8 +79,10 @@ private:
     int64_t safeLevel() const { return level() + 1 - caution_; }
 
     Status Act() {
+        WatchHealth();
         if (Hero::Instance->isDead) return RiseAtHome();
         if (IsFrozen()) return CloseMenus(driver_);
+        if (player_ == Player::Newcomer && !isNewcomerTold()) return HearEverybody();
         if (std::exchange(lastLevel_, level()) != level()) {
             caution_ = std::max(caution_ - 1, 0);
             hunter_.Forget();
@@ -83,16 +96,84 @@ private:
         const bool isPassing = isHomeward_ || hasWon() || RegionOf(ActiveSceneName()) != rank_;
         if (opponent && (!isPassing || stumbles_ > 0)) return Fight(*opponent);
         if (isHomeward_ || hasWon() || RegionOf(ActiveSceneName()) == 0) return HeadHome(driver_);
-        if (Status done = RunErrands(driver_); !done || IsFrozen()) return done;
+        if (Status done = DoErrands(); !done || IsFrozen()) return done;
         return isPassing ? TakeRoad() : Explore();
+    }
+
+    /// A newcomer hears out everybody on each map, once a rank, before he does anything else there.
+    bool isNewcomerTold() {
+        for (; heard_ < Transcript().size(); ++heard_) {
+            const bool knew = lessons_.knowsStatusScreen();
+            lessons_.Hear(Transcript()[heard_], HasUseForStatusScreen());
+            if (!knew && lessons_.knowsStatusScreen()) {
+                fmt::print("told of the status screen at {:.1f} minutes, level {}\n", Now() / 60, level());
+            }
+        }
+        return std::ranges::none_of(Stage::Get().scene().GetAllBelow<NPC>(),
+                                    [this](const NPC* person) { return isWorthTalkingTo(*person); });
+    }
+
+    static bool HasUseForStatusScreen() {
+        if (FreeStatPoints(level()) > 0) return true;
+        for (int kind = 0; kind < SoubiPreset::kSoubiKinds; ++kind) {
+            if (BestOwnedPiece(kind) != CurrentHero().GetCurrentSoubi(kind)) return true;
+        }
+        return false;
+    }
+
+    bool isWorthTalkingTo(const NPC& person) const {
+        const auto tries = talkedTo_.find(TalkKey(person));
+        return person.object().isShown() && (tries == talkedTo_.end() || tries->second < kMostTalkTries);
+    }
+
+    Status HearEverybody() {
+        for (const NPC* person : Stage::Get().scene().GetAllBelow<NPC>()) {
+            if (!isWorthTalkingTo(*person)) continue;
+            int& tries = talkedTo_[TalkKey(*person)];
+            Status heard = TalkTo(driver_, person->object().name);
+            // A monster in the way, or somebody with nothing to say: he tries again a few times, then gives up.
+            tries = heard ? kMostTalkTries : tries + 1;
+            if (!heard && Driver::IsLoggedError(heard)) return heard;
+            return CloseMenus(driver_);
+        }
+        return {};
+    }
+
+    static std::string TalkKey(const NPC& person) { return ActiveSceneName() + "/" + person.object().name; }
+
+    Status DoErrands() {
+        if (player_ == Player::Seasoned) return RunErrands(driver_, kSeasonedBuild);
+        return lessons_.knowsStatusScreen() ? RunErrands(driver_, lessons_.build()) : SummonPets(driver_);
+    }
+
+    /// How long the hero lasted from full health is the warning that a fall gave.
+    void WatchHealth() {
+        const BattleStatus& hero = Hero::Instance->heroStatusManager->bs;
+        if (hero.hp() >= hero.maxHP || lastFullHealth_ == 0) lastFullHealth_ = Now();
+    }
+
+    void ReportFall() const {
+        std::string near;
+        for (const Enemy* enemy : Stage::Get().scene().GetAllBelow<Enemy>()) {
+            if (!enemy->object().isShown() || Distance(enemy->object().position(), HeroPosition()) > kBesideTheFallen)
+                continue;
+            near += fmt::format(" {} Lv.{}", enemy->enemyCharacter->Name_en,
+                                enemy->parentCreater ? enemy->parentCreater->enemyLevel : 0);
+        }
+        fmt::print("fell in \"{}\" at {:.1f} minutes: level {}, {} HP, {:.0f} s after full health, beside{}\n",
+                   ActiveSceneName(), Now() / 60, level(), Hero::Instance->heroStatusManager->bs.maxHP,
+                   Now() - lastFullHealth_, near.empty() ? " nothing" : near);
     }
 
     Status RiseAtHome() {
         if (!FindPressable("goHome")) return ReadToTheEnd(driver_);
+        if (!isFallReported_) ReportFall();
+        isFallReported_ = true;
         ++deaths_;
         caution_ = std::min(caution_ + 2, 4);
         nextChallenge_ = Now() + kTrainingSeconds;
         const Status tapped = driver_.Tap("goHome");
+        isFallReported_ = false;
         return tapped ? driver_.WaitForScene("Home") : tapped;
     }
 
@@ -106,7 +187,7 @@ private:
         if (hasWon()) return {};
         if (const TreasureBox* gift = FindChest(level())) return hunter_.Advance(gift->object().position(), 1);
         if (!hasDoneRound_) {
-            const Status done = DoVillageRound(driver_);
+            const Status done = DoVillageRound(driver_, player_);
             hasDoneRound_ = static_cast<bool>(done);
             return done;
         }
@@ -163,6 +244,12 @@ private:
     Driver& driver_;
     Hunter hunter_;
     int rank_;
+    Player player_;
+    Lessons lessons_;
+    size_t heard_ = 0;                     ///< Lines of the transcript that the lessons have taken in.
+    std::map<std::string, int> talkedTo_;  ///< Tries, for each person of each map.
+    bool isFallReported_ = false;
+    double lastFullHealth_ = 0;
     int deaths_ = 0;
     int retreats_ = 0;
     int stumbles_ = 0;
@@ -179,9 +266,9 @@ private:
 
 }  // namespace
 
-Status WinRank(Driver& driver, int rank, Pace& pace) {
+Status WinRank(Driver& driver, int rank, Pace& pace, Player player) {
     const double start = Now();
-    Campaign campaign(driver, rank);
+    Campaign campaign(driver, rank, player);
     while (!campaign.isOver()) {
         Status status = campaign.TakeTurn();
         pace.Observe();

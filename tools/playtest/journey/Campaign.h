@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "playtest/journey/Journey.h"
 
 namespace vask {
 
@@ -8,6 +9,6 @@ class Driver;
 class Pace;
 
 /// From home, through the region of that rank and past its boss, and home again. It prints how long that took.
-Status WinRank(Driver& driver, int rank, Pace& pace);
+Status WinRank(Driver& driver, int rank, Pace& pace, Player player);
 
 }  // namespace vask

@@ -22,8 +22,6 @@ namespace {
 
 /// Few enough that the pieces which take the same material all get some.
 constexpr int kUpgradesPerVisit = 3;
-/// Points go round this list.
-constexpr std::array kBuild{StatusType::ATK, StatusType::VIT, StatusType::ATK, StatusType::SPD, StatusType::VIT};
 
 Status InStatusScreen(Driver& driver, std::vector<std::string> taps) {
     taps.insert(taps.begin(), "status");
@@ -31,11 +29,11 @@ Status InStatusScreen(Driver& driver, std::vector<std::string> taps) {
     return done ? CloseMenus(driver) : done;
 }
 
-Status SpendPoints(Driver& driver) {
+Status SpendPoints(Driver& driver, std::span<const StatusType> build) {
     const int64_t earned = EarnedStatPoints(Hero::Instance->level);
     std::vector<std::string> taps{"allocate"};
     for (int64_t point = earned - FreeStatPoints(Hero::Instance->level); point < earned; ++point) {
-        taps.push_back(fmt::format("stat{}/addButton", IndexOf(kBuild[static_cast<size_t>(point) % kBuild.size()])));
+        taps.push_back(fmt::format("stat{}/addButton", IndexOf(build[static_cast<size_t>(point) % build.size()])));
     }
     taps.emplace_back("decide");
     return InStatusScreen(driver, taps);
@@ -56,26 +54,17 @@ Status UpgradeWorn(Driver& driver, int kind) {
     return status ? CloseMenus(driver) : status;
 }
 
-Status GrowAfterLevelUp(Driver& driver) {
-    Status status = SpendPoints(driver);
+Status GrowAfterLevelUp(Driver& driver, std::span<const StatusType> build) {
+    Status status = SpendPoints(driver, build);
     for (int kind = 0; status && kind < SoubiPreset::kSoubiKinds; ++kind) status = UpgradeWorn(driver, kind);
     return status;
 }
 
-Status SummonPets(Driver& driver) {
-    for (const Ref<HomePetButton>& button : Header().homePetButtonParent->homePetButtonList) {
-        if (!button->hasPet() || button->isPetOut() || button->deadImage->isActive()) continue;
-        const std::string widget = button->object().name + "/myButton";
-        if (FindPressable(widget)) return driver.Tap(widget);
-    }
-    return {};
-}
-
 }  // namespace
 
-Status RunErrands(Driver& driver) {
+Status RunErrands(Driver& driver, std::span<const StatusType> build) {
     const ResourcesMaster& tables = ResourcesMaster::Get();
-    if (FreeStatPoints(Hero::Instance->level) > 0) return GrowAfterLevelUp(driver);
+    if (FreeStatPoints(Hero::Instance->level) > 0 && !build.empty()) return GrowAfterLevelUp(driver, build);
     for (int kind = 0; kind < SoubiPreset::kSoubiKinds; ++kind) {
         const int best = BestOwnedPiece(kind);
         if (best == CurrentHero().GetCurrentSoubi(kind)) continue;
@@ -93,6 +82,15 @@ Status RunErrands(Driver& driver) {
                                        tables.accessoryTable.All[accessory->number].ImagePass});
     }
     return SummonPets(driver);
+}
+
+Status SummonPets(Driver& driver) {
+    for (const Ref<HomePetButton>& button : Header().homePetButtonParent->homePetButtonList) {
+        if (!button->hasPet() || button->isPetOut() || button->deadImage->isActive()) continue;
+        const std::string widget = button->object().name + "/myButton";
+        if (FindPressable(widget)) return driver.Tap(widget);
+    }
+    return {};
 }
 
 }  // namespace vask

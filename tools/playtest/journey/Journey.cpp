@@ -1,6 +1,7 @@
 #include "playtest/journey/Journey.h"
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiProbe.h"
 #include "playtest/Driver.h"
 #include "playtest/Login.h"
@@ -23,6 +24,20 @@ bool IsTalking() {
     return Hub().textWindowPanel->object().isShown();
 }
 
+std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+/// A page is read once, however many glances it gets.
+void NoteWhatIsSaid() {
+    const TextWindowPanel& window = *Hub().textWindowPanel;
+    for (const Ref<Label>& label : {window.talkText, window.msgText}) {
+        if (!label || !label->object().isShown() || label->text().empty()) continue;
+        if (Lines().empty() || Lines().back() != label->text()) Lines().push_back(label->text());
+    }
+}
+
 Status PlayPrologue(Driver& driver) {
     Status status = PlayPrologueToTheChoice(driver);
     if (status) status = driver.Tap("attribute0");
@@ -34,13 +49,25 @@ Status PlayPrologue(Driver& driver) {
 }  // namespace
 
 Status RunJourney(Driver& driver, const std::string& rank) {
+    return PlayStory(driver, rank, Player::Seasoned);
+}
+
+Status RunNewcomer(Driver& driver, const std::string& rank) {
+    return PlayStory(driver, rank, Player::Newcomer);
+}
+
+Status PlayStory(Driver& driver, const std::string& rank, Player player) {
     if (rank.size() != 1 || rank < "0" || rank > "7") return Fail("the story's ranks go from 0 to 7");
     if (Status entered = LogIn(driver, 0); !entered) return entered;
     if (ActiveSceneName() != "Prologue") return Fail("the journey needs a new save");
     Status status = PlayPrologue(driver);
     Pace pace;
-    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next, pace);
+    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next, pace, player);
     return status && std::stoi(rank) == kLastStoryRank ? pace.Judge() : status;
+}
+
+const std::vector<std::string>& Transcript() {
+    return Lines();
 }
 
 Status PlayPrologueToTheChoice(Driver& driver) {
@@ -52,6 +79,7 @@ Status PlayPrologueToTheChoice(Driver& driver) {
 Status ReadToTheEnd(Driver& driver) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
         if (Status waited = driver.Wait(kReadingSeconds); !waited || !IsTalking()) return waited;
+        NoteWhatIsSaid();
         if (FindPressable("yes")) return {};
         if (!FindPressable("textBG")) continue;
         if (Status tapped = driver.Tap("textBG"); !tapped) return tapped;

@@ -92,7 +92,8 @@ bool IsShoppingDue() {
     return bill > 0 && bill <= CurrentSlot().gold();
 }
 
-Status DoVillageRound(Driver& driver) {
+Status DoVillageRound(Driver& driver, Player player) {
+    if (player == Player::Newcomer) return BuyEquipment(driver);
     for (const auto call : {BuyEquipment, BuySupplies, OpenAccessorySlot, ChooseParty}) {
         if (Status done = call(driver); !done) return done;
     }
