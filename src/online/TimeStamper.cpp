@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/math/Saturate.h"
 #include "engine/Scenes.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
@@ -54,7 +55,8 @@ void TimeStamper::TimeGetCallback(int64_t time) {
     }
     hasLoggedIn_ = true;
     totalPlayTimer = 0;  // What is left was played in another slot.
-    ++SaveData::Instance().allDataPlayCount;
+    int& logins = SaveData::Instance().allDataPlayCount;
+    logins = ToInt32(int64_t{logins} + 1);
     loggedIn.Emit();
     LoadScene(kLoadScene);
 }
@@ -70,7 +72,7 @@ void TimeStamper::CountLogin() {
     if (save.allDataPlayCount == 0) save.gameFirstPlayDay = GetNowDay();
     if (slot.kiroku.playCount == 0) slot.kiroku.firstPlayDay = GetNowDay();
     slot.oldTimeStamp = serverTime;
-    ++slot.kiroku.playCount;
+    slot.kiroku.playCount = ToInt32(int64_t{slot.kiroku.playCount} + 1);
     CheckAddTimerData();
 }
 

@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::array kLevels{0, 1, 100, kMaxInt32};
 
-/// With one slot only, so that the changes fall on the slot in play.
-FuzzInput SaveSeed(const SaveData& save) {
-    Json json = *Json::Parse(WriteSave(save));
-    json.Edit("saveSlots").EditItems().resize(1);
-    return {"save", ToJson(json)};
-}
-
 /// What the game works out from a slot on the way into it.
 void EnterLiveSlot() {
     PrepareSlot(CurrentSlot());
@@ -115,6 +108,12 @@ bool RunPetParams(const FuzzInput& input) {
 }
 
 }  // namespace
+
+FuzzInput SaveSeed(const SaveData& save) {
+    Json json = *Json::Parse(WriteSave(save));
+    json.Edit("saveSlots").EditItems().resize(1);
+    return {"save", ToJson(json)};
+}
 
 FuzzTarget SaveTarget(FuzzRig&) {
     SaveData beginner;

@@ -22,6 +22,9 @@ public:
     /// Steps the game until the request that was just made has had this answer.
     void Answer(std::string text);
 
+    /// One frame of the game.
+    void Step() { application_->Step(); }
+
 private:
     struct Puppet : HttpTransport {
         void Send(Ticket ticket, const HttpRequest&) override { waiting.push_back(ticket); }

@@ -86,14 +86,24 @@ std::string Mutator::Mutate(std::string text) {
     return text;
 }
 
-void Mutator::ChangeValue(Json& value) {
-    if (random_.Chance(kShapeChance)) {
+std::string Mutator::MutateValues(const std::string& json) {
+    Result<Json> parsed = Json::Parse(json);
+    if (!parsed) return json;
+    const int most = random_.Range(1, kMostValueChanges);
+    for (int left = random_.Range(0, most); left >= 0; --left) ChangeValue(*parsed, true);
+    return ToJson(*parsed);
+}
+
+void Mutator::ChangeValue(Json& value, bool keepsShape) {
+    if (!keepsShape && random_.Chance(kShapeChance)) {
         ChangeShape(value);
     } else if (!value.items().empty()) {
         // The first records of a list are the ones most often in use.
-        ChangeValue(value.EditItems()[random_.Index(random_.Index(value.items().size()) + 1)]);
+        ChangeValue(value.EditItems()[random_.Index(random_.Index(value.items().size()) + 1)], keepsShape);
     } else if (!value.members().empty()) {
-        ChangeValue(PickMember(value.EditMembers(), random_));
+        ChangeValue(PickMember(value.EditMembers(), random_), keepsShape);
+    } else if (keepsShape && (value.IsString() || value.IsNull())) {
+        return;  // Texts are names and ids, which other targets spoil.
     } else if (value.IsString()) {
         value = Mutate(value.string());
     } else if (value.IsBool()) {

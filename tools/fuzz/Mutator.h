@@ -16,8 +16,11 @@ public:
 
     std::string Mutate(std::string text);
 
+    /// Changes a few numbers and switches of a JSON text, and nothing else.
+    std::string MutateValues(const std::string& json);
+
 private:
-    void ChangeValue(Json& value);
+    void ChangeValue(Json& value, bool keepsShape = false);
     void ChangeShape(Json& value);
     Json ExtremeNumber(bool isWhole);
     void ChangeWord(std::string& text);

@@ -15,18 +15,18 @@
 namespace vask {
 namespace {
 
-constexpr unsigned kHangSeconds = 60;
 constexpr size_t kLongestKeptInput = size_t{256} * 1024;
 constexpr double kFreshStartChance = 0.2;
 
 const std::map<std::string_view, FuzzTarget (*)(FuzzRig&)> kTargets{
     {"save", SaveTarget},      {"table", TableTarget},   {"accessory", AccessoryGrammarTarget},
-    {"pet", PetGrammarTarget}, {"answer", AnswerTarget}, {"request", RequestTarget}};
+    {"pet", PetGrammarTarget}, {"answer", AnswerTarget}, {"request", RequestTarget},
+    {"load", LoadTarget}};
 
 /// The input is on disk while it runs, so that a crash or a hang leaves it behind.
 bool Run(const FuzzTarget& target, const FuzzInput& input, const std::string& folder) {
     Require(static_cast<bool>(WriteFile(folder + "/input", input.kind + '\n' + input.text)), "the input is kept");
-    alarm(kHangSeconds);
+    alarm(target.hangSeconds);
     return target.run(input);
 }
 
@@ -43,7 +43,9 @@ void Fuzz(const FuzzTarget& target, int seconds, int seed, const std::string& fo
     for (; std::chrono::steady_clock::now() < end; ++runs) {
         const size_t line = random.Index(latest.size());
         if (random.Chance(kFreshStartChance)) latest[line] = target.seeds[line];
-        FuzzInput input{latest[line].kind, mutator.Mutate(latest[line].text)};
+        const std::string& text = latest[line].text;
+        FuzzInput input{latest[line].kind,
+                        target.changesOnlyValues ? mutator.MutateValues(text) : mutator.Mutate(text)};
         if (!Run(target, input, folder)) continue;
         ++accepted;
         if (input.text.size() <= kLongestKeptInput) latest[line] = std::move(input);
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     using namespace vask;
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     if (words.size() != 3 || !kTargets.contains(words[0]) || !ParseInt(words[1]) || !ParseInt(words[2])) {
-        LogError("usage: vaskholm-fuzz save|table|accessory|pet|answer|request SECONDS SEED");
+        LogError("usage: vaskholm-fuzz save|table|accessory|pet|answer|request|load SECONDS SEED");
         return EXIT_FAILURE;
     }
 

@@ -1,5 +1,6 @@
 #include "world/map/MapMaster.h"
 
+#include "base/math/Saturate.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Stage.h"
 #include "field/CurrentMap.h"
@@ -35,7 +36,8 @@ void UploadProfileIfDue(SaveData& save) {
 void ComeHome() {
     PetLifeStateStore::Instance->ResetAllToFull();
     Header().homePetButtonParent->PanelInit();
-    ++SaveData::Instance().homeBackCount;
+    int& arrivals = SaveData::Instance().homeBackCount;
+    arrivals = ToInt32(int64_t{arrivals} + 1);
     UploadProfileIfDue(SaveData::Instance());
     if (CurrentHero().isNextCosmo) Hub().GoToNextMap("Cosmo");
 }

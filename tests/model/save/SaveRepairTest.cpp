@@ -2,6 +2,8 @@
 
 #include "model/ModelTest.h"
 
+#include <limits>
+
 namespace vask {
 namespace {
 
@@ -51,6 +53,56 @@ TEST_F(SaveRepairTest, AnEmptyEntryInAListOfRecordsIsANewRecord) {
     ASSERT_EQ(slot.questSaveDatas.size(), 1u);
     EXPECT_EQ(slot.questSaveDatas[0].tartgetEnemyNum, -1);
     EXPECT_EQ(CurrentPreset().presetName, "preset");
+}
+
+/// Sets every bounded number of the save to one end of its type.
+void SetAll(SaveData& save, bool toHighest) {
+    save.saveSlots[0].GetAccessoryData(3).need = 40;
+    save.saveSlots[0].GetMugenSaveData(2);
+    ForEachBoundedNumber(save, false, [&](const BoundedNumber& bounded) {
+        std::visit(
+            [&]<class Number>(Number* number) {
+                using Limits = std::numeric_limits<Number>;
+                *number = toHighest ? Limits::max() : Limits::lowest();
+            },
+            bounded.number);
+    });
+}
+
+TEST_F(SaveRepairTest, EveryNumberThatSizesALoopOrAnIndexOrIsHeldComesBackInRange) {
+    for (const bool toHighest : {true, false}) {
+        SCOPED_TRACE(toHighest);
+        SaveData& save = SaveData::Instance();
+        SetAll(save, toHighest);
+        RepairSave(save);
+        RepairSlotAgainstTables(CurrentSlot());
+        int visited = 0;
+        ForEachBoundedNumber(CurrentSlot(), true, [&](const BoundedNumber& bounded) {
+            ++visited;
+            std::visit(
+                [&]<class Number>(Number* number) {
+                    const double end = toHighest ? std::min<double>(bounded.highest, std::numeric_limits<Number>::max())
+                                                 : bounded.lowest;
+                    EXPECT_EQ(static_cast<double>(*number), end) << bounded.name;
+                },
+                bounded.number);
+        });
+        EXPECT_GT(visited, 500);
+        EXPECT_EQ(CurrentSlot().GetAccessoryData(3).progress, toHighest ? 40 : 0) << "one level's kills at most";
+        EXPECT_EQ(CurrentSlot().bestMugenStageNumber, toHighest ? 2 : -1) << "a stage that has its record";
+        EXPECT_EQ(CurrentSlot().enemySaveDataList[7].getCount, toHighest ? ResourcesMaster::MAX_PET_GOSEI : 0);
+    }
+}
+
+TEST_F(SaveRepairTest, AHeldMaterialStopsAtItsCapOnceTheTablesAreRead) {
+    resources.sozaiTable.All[5].Category = 1;
+    CurrentSlot().sozaiDataList[5].haveAmount = 5'000;
+    CurrentSlot().sozaiDataList[350].haveAmount = 5'000;
+    RepairSave(SaveData::Instance());
+    EXPECT_EQ(CurrentSlot().sozaiDataList[5].haveAmount, 5'000) << "a cap from the tables waits for them";
+    RepairSlotAgainstTables(CurrentSlot());
+    EXPECT_EQ(CurrentSlot().sozaiDataList[5].haveAmount, ResourcesMaster::SOZAI_MAX_AMOUNT_LIST[1]);
+    EXPECT_EQ(CurrentSlot().sozaiDataList[350].haveAmount, 5'000) << "one that the table lacks is left alone";
 }
 
 TEST_F(SaveRepairTest, WhatTheTablesLackIsTakenOffButAnEmptyTableJudgesNothing) {
