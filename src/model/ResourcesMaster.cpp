@@ -79,6 +79,10 @@ std::string ResourcesMaster::GetRankName(int rank) {
     return std::string(names[std::min(static_cast<size_t>(std::max(rank, 0)), names.size() - 1)]);
 }
 
+std::string ResourcesMaster::GetRankTitle(int rank) {
+    return LocalizationManager::GetCommon("rankTitle", GetRankName(rank));
+}
+
 const EnemyCharacter* ResourcesMaster::PickQuestEnemy(int questRank, bool onlyRelease) const {
     std::vector<const EnemyCharacter*> candidates;
     for (const EnemyCharacter& species : enemyTable.All) {

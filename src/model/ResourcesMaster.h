@@ -72,6 +72,8 @@ public:
 
     /// The name of a story rank in the selected language.
     static std::string GetRankName(int rank);
+    /// The rank named as a title that stands alone: "Copper Rank" (the Japanese name says so already).
+    static std::string GetRankTitle(int rank);
 
     /// Draws one of the species of a quest rank; null when there is none.
     const EnemyCharacter* PickQuestEnemy(int questRank, bool onlyRelease) const;

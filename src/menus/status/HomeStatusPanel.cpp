@@ -107,7 +107,7 @@ void HomeStatusPanel::UpdateStatusText() {
     nextExp->SetText(hero.GetNextLevelExpText());
     totalExp->SetText(Texts::GetCommon("合計経験値", total.ToPrettyText(Texts::IsJapanese())));
     furiwakePoint->SetText(FormatNumber(FreeStatPoints(hero.level), "N0") + "pt");
-    rankAmountText->SetText(Texts::GetCommon("status.rank", ResourcesMaster::GetRankName(save.storyRank)));
+    rankAmountText->SetText(ResourcesMaster::GetRankTitle(save.storyRank));
     UpdateRebirthText();
 
     const auto& stats = hero.heroStatusManager->bs.currentStatus;

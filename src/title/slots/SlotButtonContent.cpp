@@ -44,7 +44,7 @@ void SlotButtonContent::ContentInit() {
     attributeImage->SetSprite(attribute);
     attributeImage->object().SetActive(static_cast<bool>(attribute));
     levelText->SetText(fmt::format("Lv.{}", hero.slotDisplayLevel));
-    rankText->SetText(ResourcesMaster::GetRankName(hero.storyRank));
+    rankText->SetText(ResourcesMaster::GetRankTitle(hero.storyRank));
 }
 
 void SlotButtonContent::SetPlayTime() {
