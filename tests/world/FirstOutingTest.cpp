@@ -5,6 +5,7 @@
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
 #include "model/save/Current.h"
+#include "playtest/journey/Journey.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
 #include "support/GameTest.h"
@@ -143,6 +144,8 @@ TEST_F(FirstOutingTest, FromHomeToTheFirstRankAndThroughARestart) {
     ASSERT_NO_FATAL_FAILURE(WatchThePetFight());
 
     ASSERT_TRUE(Play("walk toMap01_2\nuntil Map01_2\nwait 1"));
+    ASSERT_TRUE(driver->WaitUntil("the hill's reminder of the stat points", IsFrozen, 10));
+    ASSERT_TRUE(ReadToTheEnd(*driver));
     ASSERT_TRUE(Play("walk toMap01_3\nuntil Map01_3\nwait 1\nwalk boss"));
     ASSERT_TRUE(driver->WaitUntil("the boss's words", IsFrozen, 10));
     ASSERT_TRUE(Play("tap textBG\nwait 0.2\ntap textBG"));

@@ -53,8 +53,8 @@ double Now() {
 /// A player on the way to one rank, who looks at the field afresh before every move.
 class Campaign {
 public:
-    Campaign(Driver& driver, int rank, Player player)
-        : driver_(driver), hunter_(driver), rank_(rank), player_(player) {}
+    Campaign(Driver& driver, int rank, Player player, Lessons& lessons)
+        : driver_(driver), hunter_(driver), rank_(rank), player_(player), lessons_(lessons) {}
 
     bool isOver() const { return hasWon() && ActiveSceneName() == "Home" && !CurrentHero().isNextCosmo; }
     int deaths() const { return deaths_; }
@@ -102,12 +102,10 @@ private:
 
     /// A newcomer hears out everybody on each map, once a rank, before he does anything else there.
     bool isNewcomerTold() {
-        for (; heard_ < Transcript().size(); ++heard_) {
-            const bool knew = lessons_.knowsStatusScreen();
-            lessons_.Hear(Transcript()[heard_], HasUseForStatusScreen());
-            if (!knew && lessons_.knowsStatusScreen()) {
-                fmt::print("told of the status screen at {:.1f} minutes, level {}\n", Now() / 60, level());
-            }
+        const bool knew = lessons_.knowsStatusScreen();
+        lessons_.CatchUp(Transcript(), HasUseForStatusScreen());
+        if (!knew && lessons_.knowsStatusScreen()) {
+            fmt::print("told of the status screen at {:.1f} minutes, level {}\n", Now() / 60, level());
         }
         return std::ranges::none_of(Stage::Get().scene().GetAllBelow<NPC>(),
                                     [this](const NPC* person) { return isWorthTalkingTo(*person); });
@@ -167,13 +165,11 @@ private:
 
     Status RiseAtHome() {
         if (!FindPressable("goHome")) return ReadToTheEnd(driver_);
-        if (!isFallReported_) ReportFall();
-        isFallReported_ = true;
+        ReportFall();
         ++deaths_;
         caution_ = std::min(caution_ + 2, 4);
         nextChallenge_ = Now() + kTrainingSeconds;
         const Status tapped = driver_.Tap("goHome");
-        isFallReported_ = false;
         return tapped ? driver_.WaitForScene("Home") : tapped;
     }
 
@@ -245,10 +241,8 @@ private:
     Hunter hunter_;
     int rank_;
     Player player_;
-    Lessons lessons_;
-    size_t heard_ = 0;                     ///< Lines of the transcript that the lessons have taken in.
+    Lessons& lessons_;
     std::map<std::string, int> talkedTo_;  ///< Tries, for each person of each map.
-    bool isFallReported_ = false;
     double lastFullHealth_ = 0;
     int deaths_ = 0;
     int retreats_ = 0;
@@ -266,9 +260,9 @@ private:
 
 }  // namespace
 
-Status WinRank(Driver& driver, int rank, Pace& pace, Player player) {
+Status WinRank(Driver& driver, int rank, Pace& pace, Player player, Lessons& lessons) {
     const double start = Now();
-    Campaign campaign(driver, rank, player);
+    Campaign campaign(driver, rank, player, lessons);
     while (!campaign.isOver()) {
         Status status = campaign.TakeTurn();
         pace.Observe();

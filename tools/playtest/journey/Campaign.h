@@ -6,9 +6,11 @@
 namespace vask {
 
 class Driver;
+class Lessons;
 class Pace;
 
-/// From home, through the region of that rank and past its boss, and home again. It prints how long that took.
-Status WinRank(Driver& driver, int rank, Pace& pace, Player player);
+/// From home, through the region of that rank and past its boss, and home again. It prints how long that took. A
+/// newcomer keeps what he has been told from one rank to the next.
+Status WinRank(Driver& driver, int rank, Pace& pace, Player player, Lessons& lessons);
 
 }  // namespace vask

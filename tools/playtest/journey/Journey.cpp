@@ -6,6 +6,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Login.h"
 #include "playtest/journey/Campaign.h"
+#include "playtest/journey/Lessons.h"
 #include "playtest/journey/Pace.h"
 #include "playtest/walk/Walker.h"
 #include "shell/Shell.h"
@@ -62,7 +63,8 @@ Status PlayStory(Driver& driver, const std::string& rank, Player player) {
     if (ActiveSceneName() != "Prologue") return Fail("the journey needs a new save");
     Status status = PlayPrologue(driver);
     Pace pace;
-    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next, pace, player);
+    Lessons lessons;
+    for (int next = 1; status && next <= std::stoi(rank); ++next) status = WinRank(driver, next, pace, player, lessons);
     return status && std::stoi(rank) == kLastStoryRank ? pace.Judge() : status;
 }
 

@@ -21,6 +21,10 @@ size_t FindName(std::string_view line, std::string_view name) {
 
 }  // namespace
 
+void Lessons::CatchUp(const std::vector<std::string>& transcript, bool hasUseForStatusScreen) {
+    for (; heard_ < transcript.size(); ++heard_) Hear(transcript[heard_], hasUseForStatusScreen);
+}
+
 void Lessons::Hear(const std::string& line, bool hasUseForStatusScreen) {
     const bool namesStatusScreen = line.find(StringTables::Get().Text("common", "header.status")) != std::string::npos;
     if (namesStatusScreen && hasUseForStatusScreen) knowsStatusScreen_ = true;
