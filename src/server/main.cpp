@@ -14,6 +14,7 @@ struct ServerOptions {
     int port = 0;
     std::string certificateFile;
     std::string keyFile;
+    ConnectionLimits connections;
     int64_t uploadKib = ServiceLimits{}.uploadBytes / 1024;
     size_t largestSaveKib = ServiceLimits{}.largestSave / 1024;
 };
@@ -31,6 +32,10 @@ void AddOptions(CLI::App& parser, ServerOptions& options) {
     const auto limit = [&parser](const std::string& name, auto& value, const std::string& help) {
         parser.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
     };
+    limit("--sockets-per-address", options.connections.perAddress, "Connections open at once from one address");
+    limit("--request-seconds", options.connections.requestSeconds,
+          "For a request to arrive whole, from its connection or its first byte on, and again for its answer");
+    limit("--idle-seconds", options.connections.idleSeconds, "Before a kept-alive connection with no request closes");
     limit("--upload-kib", options.uploadKib,
           "What one address may upload to be kept in ten minutes, at 1 KiB or more each");
     limit("--take-over-uploads", limits.takeOverUploads, "Take-over uploads of one address in ten minutes");
@@ -49,7 +54,7 @@ Status Run(ServerOptions options) {
     options.service.limits.largestSave = options.largestSaveKib * 1024;
     const Result<std::unique_ptr<GameService>> service = GameService::Open(options.service);
     if (!service) return service.error();
-    HttpsServer server(**service, options.certificateFile, options.keyFile);
+    HttpsServer server(**service, options.certificateFile, options.keyFile, options.connections);
     const Result<int> port = server.Bind(options.host, options.port);
     if (!port) return port.error();
 

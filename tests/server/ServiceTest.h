@@ -12,6 +12,17 @@
 
 namespace vask {
 
+/// A profile upload, with every statistic at 1.
+inline FormFields ProfileForm(const std::string& userId, const std::string& save) {
+    FormFields form = {{"uid", userId}, {"name", "Hero"}, {"savedata", save}};
+    for (const char* name : {"group", "attribute", "crystal", "freecrystal", "kakincount",  "language", "version",
+                             "bc",    "pcount",    "endrank", "playtime",    "sozai",       "gold",     "arenacoin",
+                             "apc",   "monster",   "boss",    "damage",      "magicdamage", "mpc"}) {
+        form.emplace_back(name, "1");
+    }
+    return form;
+}
+
 /// A `GameService` in a fresh folder, with a clock and a client address that the test sets.
 class ServiceTest : public testing::Test {
 protected:
@@ -47,15 +58,7 @@ protected:
             fmt::format(R"({{"saveSlots":[{{"bestMugenStageNumber":{}}}],"password":"{}"}})", floor, password));
     }
 
-    static FormFields Profile(const std::string& userId, const std::string& save) {
-        FormFields form = {{"uid", userId}, {"name", "Hero"}, {"savedata", save}};
-        for (const char* name : {"group", "attribute", "crystal", "freecrystal", "kakincount",  "language", "version",
-                                 "bc",    "pcount",    "endrank", "playtime",    "sozai",       "gold",     "arenacoin",
-                                 "apc",   "monster",   "boss",    "damage",      "magicdamage", "mpc"}) {
-            form.emplace_back(name, "1");
-        }
-        return form;
-    }
+    static FormFields Profile(const std::string& userId, const std::string& save) { return ProfileForm(userId, save); }
 
     TempFolder folder;
     int64_t now = 1'800'000'000;

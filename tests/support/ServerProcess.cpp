@@ -78,6 +78,7 @@ Status ServerProcess::Start() {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vaskholm-server");
     std::vector<std::string> words{program, "--db=" + databaseFile(), "--port=" + std::to_string(port_),
                                    "--cert=" + certificate_.certificateFile(), "--key=" + certificate_.keyFile()};
+    words.insert(words.end(), options_.begin(), options_.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());

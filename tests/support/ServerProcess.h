@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Result.h"
 #include "support/TempFolder.h"
@@ -16,6 +17,8 @@ class HttpTransport;
 /// The real `vaskholm-server` on a free port, with a database and a certificate of its own.
 class ServerProcess {
 public:
+    /// `options` are added to the command line, such as "--idle-seconds=1".
+    explicit ServerProcess(std::vector<std::string> options = {}) : options_(std::move(options)) {}
     ~ServerProcess() { Kill(); }
 
     /// Returns once it listens. After `Kill` it comes back on the same address and database.
@@ -25,6 +28,8 @@ public:
     void Kill();
 
     std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    int port() const { return port_; }
+    pid_t process() const { return process_; }
     std::string databaseFile() const { return folder_.path() / "server.db"; }
     std::string certificateFile() const { return certificate_.certificateFile(); }
 
@@ -38,6 +43,7 @@ public:
 private:
     Status WaitUntilListening();
 
+    std::vector<std::string> options_;
     TempFolder folder_;
     TestCertificate certificate_;
     int port_ = 0;
