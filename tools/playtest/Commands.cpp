@@ -33,6 +33,7 @@ Status InOneRun(const ApplicationConfig& config, const Options& options) {
     Application application(config);
     if (Status started = application.Start(); !started) return started;
     Driver driver(application);
+    if (!options.game.serverAddress.empty()) driver.KeepToTheWallClock();
     const Status ran = play(driver, options.argument);
     const Status quit = driver.Quit();
     return ran ? quit : ran;

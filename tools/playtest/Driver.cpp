@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <thread>
+
 #include "app/Application.h"
 #include "engine/Scenes.h"
 #include "engine/content/ComponentRegistry.h"
@@ -25,6 +27,10 @@ Driver::Driver(Application& application) : application_(application) {
     RegisterDeveloperComponents(ComponentRegistry::Get());
 }
 
+void Driver::KeepToTheWallClock() {
+    wallPace_ = WallPace{std::chrono::steady_clock::now(), Clock::Get().realTime()};
+}
+
 Status Driver::CheckLog() {
     const std::vector<std::string> errors = log_.Take(LogLevel::Error);
     return errors.empty() ? Status() : Fail("{}: {}", kLoggedError, errors.front());
@@ -36,6 +42,10 @@ bool Driver::IsLoggedError(const Status& status) {
 
 Status Driver::Step() {
     if (!application_.isRunning()) return Fail("the game has quit");
+    if (wallPace_) {
+        const std::chrono::duration<double> ahead(Clock::Get().realTime() - wallPace_->game);
+        std::this_thread::sleep_until(wallPace_->wall + std::chrono::duration_cast<std::chrono::nanoseconds>(ahead));
+    }
     if (frame_) {
         frame_(application_);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
 
     /// One frame; none once the game has quit.
     Status Step();
+    /// From now on no frame runs ahead of the wall clock, so that every wait counts real seconds: for a real server,
+    /// whose answers take real time, where frames as fast as they come would give up on them at once.
+    void KeepToTheWallClock();
     /// What each frame runs in place of a bare step, which it must take: a benchmark draws and times it.
     void RunFramesThrough(std::function<void(Application&)> frame) { frame_ = std::move(frame); }
     Status Wait(float seconds);
@@ -57,11 +61,18 @@ public:
     static bool IsLoggedError(const Status& status);
 
 private:
+    /// Where the game's clock and the wall's stood together.
+    struct WallPace {
+        std::chrono::steady_clock::time_point wall;
+        double game = 0;
+    };
+
     Status ScrollIntoView(std::string_view widget);
     Status Lift(Vec2 position, Status soFar);
 
     Application& application_;
     std::function<void(Application&)> frame_;
+    std::optional<WallPace> wallPace_;
     LogCapture log_;
 };
 
