@@ -4,6 +4,7 @@
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
 #include "model/save/TakeOverLimit.h"
+#include "online/ServerAddress.h"
 #include "online/TimeStamper.h"
 #include "shell/Shell.h"
 #include "shell/SlotSession.h"
@@ -47,6 +48,12 @@ void SettingPanel::SelfClose() {
 }
 
 void SettingPanel::ShowTakeOverEntry() {
+    // No other device can reach the built-in server, so a save handed to it could go nowhere.
+    if (ServerAddress::Get().isBuiltIn()) {
+        hikitugiLimitText->SetText(LocalizationManager::GetCommon("settings.takeOverNeedsServer"));
+        hikitugiButton->SetInteractable(false);
+        return;
+    }
     const int left = TakeOversLeft(SaveData::Instance(), TimeStamper::Instance->GetNowDay());
     hikitugiLimitText->SetText(LocalizationManager::GetCommon("引継ぎ残り回数", left));
     hikitugiButton->SetInteractable(left > 0);

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "model/LocalizationManager.h"
+#include "model/persistence/SavePersistence.h"
 #include "model/save/SaveData.h"
+#include "model/save/TakeOverLimit.h"
 #include "online/BackendMaster.h"
 #include "online/ServerAddress.h"
 #include "shell/Shell.h"
@@ -18,7 +20,6 @@ constexpr float kReadingSeconds = 5;  // Nobody should give a save away by a str
 void TakeOverPanel::PanelInit() {
     if (isUploading_) return;
     Open();
-    builtInNote->SetActive(ServerAddress::Get().isBuiltIn());
     if (SaveData::Instance().isTakeOvered) {
         OpenTakeOveredPanel();
     } else {
@@ -35,8 +36,18 @@ void TakeOverPanel::SelfClose() {
 
 bool TakeOverPanel::CheckTakeOvered() {
     if (!SaveData::Instance().isTakeOvered) return false;
+    if (!IsWaitingForRestore(SaveData::Instance(), ServerAddress::Get().isBuiltIn())) {
+        TakeBack();
+        return false;
+    }
     PanelInit();
     return true;
+}
+
+void TakeOverPanel::TakeBack() {
+    SaveData::Instance().isTakeOvered = false;
+    // As a restore does: on disk first, and only then may the server forget a copy that it still holds.
+    if (SavePersistence::Get().SaveImmediate()) BackendMaster::Instance->SendSavedData();
 }
 
 void TakeOverPanel::OpenOffer() {
@@ -66,6 +77,7 @@ void TakeOverPanel::CallBack(ServerResult result) {
     isUploading_ = false;
     if (result != ServerResult::Success) return OpenErrorPanel();
     SaveData::Instance().isTakeOvered = true;
+    SaveData::Instance().takeOverServer = ServerAddress::Get().Url("");
     OpenTakeOveredPanel();
     SaveData::Save();
 }

@@ -15,23 +15,23 @@ public:
     Ref<Button> closeButton;
     Ref<SceneObject> offerPanel;
     Ref<SceneObject> takeOveredPanel;
-    Ref<SceneObject> builtInNote;  ///< Says that no other installation can fetch the save.
     Ref<Label> passwordText;
     Ref<Label> userIdText;
     Ref<Label> hikitugiCountText;  ///< The line above the button; empty until the upload starts.
 
-    FIELDS(takeOverButton, closeButton, offerPanel, takeOveredPanel, builtInNote, passwordText, userIdText,
-           hikitugiCountText)
+    FIELDS(takeOverButton, closeButton, offerPanel, takeOveredPanel, passwordText, userIdText, hikitugiCountText)
     OPERATIONS(PanelInit, SelfClose, PressTakeOverButton)
 
     void PanelInit() override;
     void SelfClose() override;
     void PressTakeOverButton();
 
-    /// Whether the save was handed over, in which case the screen opens.
+    /// Whether the save was handed over and waits for its restore, in which case the screen opens. A save that cannot
+    /// be restored anywhere else is played again.
     bool CheckTakeOvered();
 
 private:
+    static void TakeBack();
     void OpenOffer();
     void EnableTakeOverButton();
     void CallBack(ServerResult result);

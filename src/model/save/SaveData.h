@@ -23,6 +23,8 @@ struct SaveData {
     bool firstSendBool = false;  ///< The server has had the profile.
     int saveVersionCode = 0;
     bool isTakeOvered = false;  ///< The save was handed to another device, so play stops here.
+    /// The shared server that the save was handed to; empty for the built-in one, and in saves older than it.
+    std::string takeOverServer;
     bool isFirstSlotDeleted = false;
     int loginSlotNum = 0;  ///< The slot in play.
     std::string userId;
@@ -55,7 +57,7 @@ struct SaveData {
            userId, password, userGroupNum, banCount, hikitugiCount, homeBackCount, beforeTransfarDay, myDataSendTime,
            isNormal, isRestore, isReview, isNoAds, totalBoughtAmount, _crystal, _freeCrystal, useCrystal, kakinCount,
            isHikitugiEnable, isPatch32, isPatch51, crystalEventList, skinBoughtList, isCount, allDataPlayCount,
-           gameFirstPlayDay)
+           gameFirstPlayDay, takeOverServer)
 
     /// The live save, read from the device on first use.
     static SaveData& Instance();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "model/save/Current.h"
+#include "online/ServerAddress.h"
 #include "online/TimeStamper.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
@@ -45,7 +46,11 @@ TEST_F(SettingPanelTest, BackClosesTheCreditsFirst) {
     EXPECT_FALSE(IsFrozen());
 }
 
-TEST_F(SettingPanelTest, OffersOneTakeOverADay) {
+TEST_F(SettingPanelTest, OffersOneTakeOverADayAndOnlyWhereAnotherDeviceCanFetchIt) {
+    EXPECT_EQ(panel().hikitugiLimitText->text(), "Shared server only");
+    EXPECT_FALSE(Play("tap hikitugiButton"));
+
+    ServerAddress::Get().Set("https://example.invalid");
     SaveData::Instance().beforeTransfarDay = TimeStamper::Instance->GetNowDay();
     ASSERT_TRUE(Play("tap close\n tap settings"));
     EXPECT_THAT(panel().hikitugiLimitText->text(), testing::HasSubstr("0"));

@@ -49,7 +49,7 @@ constexpr std::string_view kNewAccount =
     R"("kakinCount":0,"isHikitugiEnable":false,"isPatch32":false,"isPatch51":false,"crystalEventList":[false,false,)"
     R"(false,false,false,false,false,false,false,false],"skinBoughtList":[false,false,false,false,false,false,)"
     R"(false,false,false,false,false,false,false,false,false,false,false,false,false,false],"isCount":false,)"
-    R"("allDataPlayCount":0,"gameFirstPlayDay":0})";
+    R"("allDataPlayCount":0,"gameFirstPlayDay":0,"takeOverServer":""})";
 
 std::string Nest(std::string_view outer, std::string_view inner) {
     std::string text(outer);

@@ -2,6 +2,7 @@
 #include "menus/rebirth/SuperTenseiPanel.h"
 #include "menus/rebirth/TenseiPanel.h"
 #include "menus/records/ReviewPanel.h"
+#include "menus/settings/TakeOverPanel.h"
 #include "menus/shops/BukiShopPanel.h"
 #include "menus/shops/SoubiShopPanel.h"
 #include "model/pet/MonsterBook.h"
@@ -51,6 +52,14 @@ Status OpenUpgrade(Driver& driver) {
 Status OpenOtherGames(Driver& driver) {
     webAddresses->otherGame = "https://example.com/games";
     return BySteps("tap settings\n tap otherGameButton")(driver);
+}
+
+/// Settings offer the take-over only with a shared server; the built-in one answers it all the same.
+Exhibit::Opener OpenTakeOver(std::string script) {
+    return [script = std::move(script)](Driver& driver) {
+        Hub().takeOverPanel->PanelInit();
+        return BySteps(script)(driver);
+    };
 }
 
 void OpenReview() {
@@ -119,8 +128,8 @@ Exhibits MenusExhibits() {
         {"shop-crystal-materials", BySteps("tap crystalShops\n tap toMaterials")},
         {"shop-crystal-key-items", BySteps("tap crystalShops\n tap toKeyItems\n wait 1\n tap yes")},
         {"shop-crystal-skins", BySteps("tap crystalShops\n tap toSkins")},
-        {"take-over", BySteps("tap settings\n tap hikitugiButton\n wait 5")},
-        {"take-over-done", BySteps("tap settings\n tap hikitugiButton\n wait 5.1\n tap transfer")},
+        {"take-over", OpenTakeOver("wait 5")},
+        {"take-over-done", OpenTakeOver("wait 5.1\n tap transfer")},
     };
 }
 
