@@ -11,14 +11,22 @@ using namespace effect_scaling;
 
 namespace {
 
+/// A gain or a loss: "+6" or "-1", never "+-1".
+std::string_view SignOf(auto value) {
+    return value < 0 ? "" : "+";
+}
+
 std::string AddLine(std::string_view key, int64_t add) {
-    return FormatText("{0}+{1}", AccessoryEffectRegistry::LabelAcce(key), add);
+    return FormatText("{0}{1}{2}", AccessoryEffectRegistry::LabelAcce(key), SignOf(add), add);
+}
+
+std::string PercentLine(std::string_view label, float rate) {
+    return FormatText("{0}{1}{2:0.#}%", label, SignOf(rate), rate * 100.0f);
 }
 
 std::string CoefficientLine(StatusType stat, std::string_view suffix, float coefficient) {
     const std::string_view statKey = StatKeyFor(stat);
-    const std::string label = AccessoryEffectRegistry::LabelAcce(std::string(statKey).append(suffix), statKey);
-    return FormatText("{0}+{1:0.#}%", label, coefficient * 100.0f);
+    return PercentLine(AccessoryEffectRegistry::LabelAcce(std::string(statKey).append(suffix), statKey), coefficient);
 }
 
 std::string MiscLine(MiscEffect effect, float value, int level) {
@@ -31,8 +39,7 @@ std::string MiscLine(MiscEffect effect, float value, int level) {
         case MiscEffect::SpRegenTick:
             return FormatText("{0}{1:0.##}s", AccessoryEffectRegistry::LabelAcce(key), ScaleTick(value, level));
         default:
-            return FormatText("{0}x{1:0.#}%", AccessoryEffectRegistry::LabelAcce(key),
-                              ScaleRate(value, level) * 100.0f);
+            return PercentLine(AccessoryEffectRegistry::LabelAcce(key), ScaleRate(value, level));
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(AccessoryEffectsTest, RegenerationTakesTheShortestTick) {
 TEST_F(AccessoryEffectsTest, LinesComeByGroupAndThenAsWritten) {
     EXPECT_THAT(Registry::BuildDisplayLinesFromParams(
                     "DROP_RATE:10%;MOV:10;INT_FINAL:1;DEF_MULT:5%;LUK:-1;ATK:10;SP_REGEN_TICK:2.5;REGEN_HEAL:2", 11),
-                ElementsAre("LUK+-2", "ATK+20", "DEF+5.5%", "INT+110%", "MOV+11", "DROP_RATEx11%", "SP_REGEN_TICK2.25s",
+                ElementsAre("LUK-2", "ATK+20", "DEF+5.5%", "INT+110%", "MOV+11", "DROP_RATE+11%", "SP_REGEN_TICK2.25s",
                             "REGEN_HEAL+6"));
 }
 
