@@ -8,6 +8,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "shell/dialogs/LoadingPanel.h"
+#include "title/LostSavePanel.h"
 #include "title/StoreKakuninPanel.h"
 #include "title/TitleMaster.h"
 #include "title/VersionChecker.h"
@@ -30,6 +31,7 @@ void RegisterTitleComponents(ComponentRegistry& registry) {
     registry.Add<TitleMaster>("TitleMaster");
     registry.Add<VersionChecker>("VersionChecker");
     registry.Add<StoreKakuninPanel>("StoreKakuninPanel");
+    registry.Add<LostSavePanel>("LostSavePanel");
     registry.Add<DouiPanel>("DouiPanel");
     registry.Add<KiyakuPanel>("KiyakuPanel");
     registry.Add<SlotSelectPanel>("SlotSelectPanel");

@@ -15,6 +15,7 @@
 #include "shell/dialogs/LoadingPanel.h"
 #include "shell/panel/AndroidBackKey.h"
 #include "shell/sound/SoundManager.h"
+#include "title/LostSavePanel.h"
 #include "title/StoreKakuninPanel.h"
 #include "title/VersionChecker.h"
 #include "title/consent/DouiPanel.h"
@@ -35,6 +36,7 @@ void TitleMaster::OnStart() {
     versionText->SetText(fmt::format("Ver.{}", ApplicationVersion()));
     CheckServer();
     UpdateUserIdText();
+    lostSavePanel->PanelInit();
     SoundManager::Instance->SetVolume(CurrentSlot().bgmVolume, CurrentSlot().seVolume);
     Play(Music::Title);
 }

@@ -11,6 +11,7 @@ class Button;
 class DouiPanel;
 class Label;
 class LoadingPanel;
+class LostSavePanel;
 class Panel;
 class SlotSelectPanel;
 class StoreKakuninPanel;
@@ -24,6 +25,7 @@ public:
     Ref<Panel> dataLoadPanel;
     Ref<DouiPanel> douiPanel;
     Ref<StoreKakuninPanel> storeKakuninPanel;
+    Ref<LostSavePanel> lostSavePanel;
     Ref<LoadingPanel> loadingPanel;
     Ref<SlotSelectPanel> slotSelectPanel;
     Ref<Label> versionText;
@@ -36,8 +38,9 @@ public:
     Ref<VersionChecker> versionChecker;
     Ref<SceneObject> parentObject;  ///< Takes the quit dialog.
 
-    FIELDS(dataLoadPanel, douiPanel, storeKakuninPanel, loadingPanel, slotSelectPanel, versionText, userIdText,
-           startButton, draxilButton, privacyButton, communityButton, maintenanceDialog, versionChecker, parentObject)
+    FIELDS(dataLoadPanel, douiPanel, storeKakuninPanel, lostSavePanel, loadingPanel, slotSelectPanel, versionText,
+           userIdText, startButton, draxilButton, privacyButton, communityButton, maintenanceDialog, versionChecker,
+           parentObject)
     OPERATIONS(PressStart, PressPuraporiStartButton, PressRetry, OpenSite, PressDraxilButton, PressDiscordButton)
 
     void PressStart();

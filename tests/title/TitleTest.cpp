@@ -5,6 +5,7 @@
 #include "model/save/Current.h"
 #include "shell/WebAddresses.h"
 #include "support/GameTest.h"
+#include "title/LostSavePanel.h"
 #include "title/TitleMaster.h"
 
 namespace vask {
@@ -12,7 +13,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using TitleTest = GameTest;
 
 bool CanPress(std::string_view widget) {
@@ -107,6 +110,40 @@ TEST_F(TitleTest, ALinkIsShownOnlyWithAnAddress) {
     EXPECT_THAT(browser->opened, ElementsAre("https://example.org/privacy"));
     EXPECT_FALSE(CanPress("communityButton"));
     EXPECT_FALSE(CanPress("draxilButton"));  // The device is not Japanese.
+}
+
+TEST_F(TitleTest, ASaveThatCannotBeReadIsToldOnceAndTheAccountKeepsItsId) {
+    ASSERT_TRUE(RestartWithSave());
+    ASSERT_TRUE(Play("wait 0.5"));
+    const std::string id = SaveID::Instance().userId;
+    ASSERT_EQ(id.size(), 12u);
+    const std::string kept = fmt::format("{}\n{}", (saves.path() / "vask_brelk_data.sav.broken").string(),
+                                         (saves.path() / "vask_brelk_data.sav.bak.broken").string());
+    const struct {
+        std::string_view language, told, close;
+    } languages[] = {{"ja", "セーブデータが壊れていて", "back"}, {"en", "The save is damaged", "tap understood"}};
+    for (const auto& [language, told, close] : languages) {
+        SCOPED_TRACE(language);
+        application.reset();
+        driver.reset();
+        saves.Write("vask_brelk_data.sav", "{");
+        saves.Write("vask_brelk_data.sav.bak", "{");
+        config.engine.language = language;
+        ASSERT_TRUE(Restart());
+        ASSERT_TRUE(Play("wait 0.5"));
+        EXPECT_THAT(ObserveGame().texts, IsSupersetOf({kept, "ID: " + id}));
+        EXPECT_THAT(ObserveGame().texts, Contains(HasSubstr(told)));
+        ASSERT_TRUE(Play(close));
+        EXPECT_FALSE(TitleMaster::Instance->lostSavePanel->isOpen());
+    }
+
+    ASSERT_TRUE(Play("login 0"));
+    EXPECT_EQ(SaveData::Instance().userId, id);
+    ASSERT_TRUE(Play("goto Title\n wait 0.5"));
+    EXPECT_THAT(ObserveGame().texts, Not(Contains(HasSubstr("The save is damaged")))) << "once a run";
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(Play("wait 0.5"));
+    EXPECT_THAT(ObserveGame().texts, Not(Contains(HasSubstr("The save is damaged"))));
 }
 
 }  // namespace

@@ -6,7 +6,13 @@ bool SaveFiles::LoadCall(const Reader& read) {
     const bool isLoaded = TryLoadFromFile(kMain, read) || TryLoadFromFile(kBackup, read);
     // A backup that was not needed is checked too, or the next write would replace a damaged one unseen.
     if (store_.HasFile(kBackup) && !store_.HasKey(kBackup, kKey)) unreadable_.insert(kBackup);
+    const std::set<std::string> unreadable = unreadable_;
     if (const Status moved = SetAsideUnreadable(); !moved) LogWarning("{}", moved.error().message);
+
+    lostFiles_.clear();
+    if (!isLoaded) {
+        for (const std::string& file : unreadable) lostFiles_.push_back(store_.HasFile(file) ? file : file + ".broken");
+    }
     return isLoaded;
 }
 

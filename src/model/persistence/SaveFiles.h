@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Result.h"
 #include "base/store/FileStore.h"
@@ -27,6 +28,10 @@ public:
     /// Offers the main save and, failing that, the backup. False when neither was taken.
     bool LoadCall(const Reader& read);
 
+    /// When the last `LoadCall` took neither file although one was there: each unreadable one, under the name it is
+    /// kept by now. Empty when a save was read, or when there was none.
+    const std::vector<std::string>& lostFiles() const { return lostFiles_; }
+
     /// Makes the text the main save, and the main save the backup.
     Status Write(std::string json);
 
@@ -41,6 +46,7 @@ private:
 
     FileStore& store_;
     std::set<std::string> unreadable_;  ///< Still under their own names; nothing is written until they have moved.
+    std::vector<std::string> lostFiles_;
 };
 
 }  // namespace vask

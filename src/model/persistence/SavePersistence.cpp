@@ -1,5 +1,7 @@
 #include "model/persistence/SavePersistence.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Clock.h"
@@ -39,6 +41,14 @@ Status SavePersistence::Start() {
 SaveData& SavePersistence::data() {
     if (!data_) LoadCall();
     return *data_;
+}
+
+std::vector<std::string> SavePersistence::TakeLostFiles() {
+    data();
+    if (std::exchange(isLossTold_, true)) return {};
+    std::vector<std::string> paths;
+    for (const std::string& file : files_.lostFiles()) paths.push_back(store_.PathOf(file));
+    return paths;
 }
 
 FileStore& SavePersistence::store() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Service.h"
 #include "base/Signal.h"
@@ -29,6 +30,10 @@ public:
 
     /// Loaded on first use: the main save, or else the backup, or else a new one.
     SaveData& data();
+
+    /// Once a run, the paths of the files kept of a save that could not be read, so that the player can be told
+    /// that a new game begins and where they are; empty when there is nothing to tell.
+    std::vector<std::string> TakeLostFiles();
 
     /// Waits for the write in flight, since the files are the writer's until it ends.
     FileStore& store();
@@ -68,7 +73,8 @@ private:
     RoutineHandle pendingWrite_;
     RoutineHandle pendingReport_;
     bool hasUnwrittenChanges_ = false;  ///< A write is deferred, or one failed.
-    bool isLeaving_ = false;            ///< No further frame can be counted on, so nothing is deferred.
+    bool isLossTold_ = false;
+    bool isLeaving_ = false;  ///< No further frame can be counted on, so nothing is deferred.
 };
 
 }  // namespace vask

@@ -16,10 +16,11 @@ void PrepareInstallation(SaveData& save) {
     save.isKiyakuBool = true;
     save.skinBoughtList[0] = true;
     save.password.clear();
-    save.userId = PasswordGenerator::GeneratePassword(kUserIdLength);
     save.userGroupNum = GameRandom::Get().Range(0, kLastUserGroup + 1);
 
+    // The id file outlasts a lost save, so the account goes on under the id that it had.
     SaveID& id = SaveID::Instance();
+    save.userId = id.userId.size() == kUserIdLength ? id.userId : PasswordGenerator::GeneratePassword(kUserIdLength);
     id.userId = save.userId;
     id.Save();
 }

@@ -137,6 +137,27 @@ TEST_F(SavePersistenceTest, ADamagedBackupIsKeptEvenWhenTheSaveIsSound) {
     EXPECT_EQ(folder.Read(kBackup + ".broken"), "backup");
 }
 
+TEST_F(SavePersistenceTest, ALostSaveIsToldOnceWithWhereItsFilesAreKept) {
+    const auto lostAtNextStart = [this] {
+        StartAgain();
+        return persistence->TakeLostFiles();
+    };
+    const std::string main = folder.path() / (kMain + ".broken");
+    const std::string backup = folder.path() / (kBackup + ".broken");
+    EXPECT_THAT(lostAtNextStart(), testing::IsEmpty()) << "a first start has lost nothing";
+
+    folder.Write(kMain, "main");
+    EXPECT_THAT(lostAtNextStart(), testing::ElementsAre(main));
+    folder.Write(kMain, "main");
+    folder.Write(kBackup, "backup");
+    EXPECT_THAT(lostAtNextStart(), testing::UnorderedElementsAre(main, backup));
+    EXPECT_THAT(persistence->TakeLostFiles(), testing::IsEmpty()) << "once a run";
+
+    ASSERT_TRUE(Write(1) && Write(2));
+    folder.Write(kMain, "main");
+    EXPECT_THAT(lostAtNextStart(), testing::IsEmpty()) << "the backup was read";
+}
+
 TEST_F(SavePersistenceTest, FilesThatCouldNotBeSetAsideAtOnceAreStillNotOverwritten) {
     folder.Write(kMain, "main");
     folder.Write(kBackup, "backup");

@@ -20,6 +20,15 @@ TEST_F(FirstInitTest, AnInstallationGetsItsIdOnceAndTheIdFileHasItAtOnce) {
 
     Relaunch();
     EXPECT_EQ(SaveID::Instance().userId, id);
+
+    // The id file outlasts a lost save; one that has no sound id does not.
+    for (const std::string& kept : {id, std::string("short")}) {
+        SaveID::Instance().userId = kept;
+        SaveData::Instance() = {};
+        FirstInit();
+        EXPECT_EQ(SaveData::Instance().userId == id, kept == id) << kept;
+        EXPECT_EQ(SaveID::Instance().userId, SaveData::Instance().userId);
+    }
 }
 
 TEST_F(FirstInitTest, ASlotIsPreparedOnceInThePlayersLanguage) {
