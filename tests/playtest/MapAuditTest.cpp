@@ -123,6 +123,22 @@ TEST_F(MapAuditTest, FindsMapsThatCannotBeReachedOrLeft) {
     EXPECT_THAT(faults, Not(HasSubstr("Attic: it cannot be left")));
 }
 
+TEST_F(MapAuditTest, HearsEveryPageOfTalkInBothLanguages) {
+    SceneObject& map = AddMap("Field");
+    std::vector<TalkSet>& talks = AddBox(map, "hermit", {20, 30}).Add<NPC_Normal>().talkSetList;
+    talks.push_back({.talkList = {"やあ。", "またね。"}, .talkList_eng = {"Hello.", "Bye."}});
+    EXPECT_EQ(Faults(AuditTalks, map), "");
+
+    talks.push_back({.rank = 3, .talkList = {"(小声で)やあ。", "……"}, .talkList_eng = {"Psst."}});
+    talks.front().talkList_eng[1] = "またね。";
+    const std::string faults = Faults(AuditTalks, map);
+    for (const char* fault : {"hermit talkSetList 1: 2 pages in Japanese and 1 in English",
+                              "hermit talkSetList 1 page 1: the Japanese has a half-width \"(\"",
+                              "hermit talkSetList 0 page 2: no English text"}) {
+        EXPECT_THAT(faults, HasSubstr(fault));
+    }
+}
+
 TEST_F(MapAuditTest, FindsWhatNothingGivesAndGiftsThatAreNotReleased) {
     ASSERT_TRUE(StartUp::LoadTablesAtOnce());
     TreasureBox& chest = AddMap("Field").Add<TreasureBox>();

@@ -20,6 +20,7 @@ void AuditMaps(Findings& findings) {
     const Arrivals arrivals = AuditRoutes(findings, atlas);
     for (const auto& [name, map] : atlas) {
         AuditWalks(findings, *map, arrivals);
+        AuditTalks(findings, *map);
         AuditQuestions<SceneChangeZone_Kakunin>(findings, *map);
         AuditQuestions<SceneChangeZone_Map05>(findings, *map);
     }

@@ -29,4 +29,7 @@ Arrivals AuditRoutes(Findings& findings, const Atlas& atlas);
 /// Something gives each released thing, and nothing gives an unreleased one.
 void AuditSources(Findings& findings, const Atlas& atlas);
 
+/// Every page that people, signs and gimmicks say, in both languages and as many pages in each.
+void AuditTalks(Findings& findings, const SceneObject& map);
+
 }  // namespace vask
