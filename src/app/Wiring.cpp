@@ -86,7 +86,7 @@ void Wiring::ConnectHeader() {
     SlotSession::changed.Connect(this, [](SlotSession::Change change) {
         if (change == SlotSession::Change::Began) Header().HeaderInit();
     });
-    SettingPanel::itemToggleChanged.Connect(this, [] { Header().shortCutPanel->PanelInit(); });
+    SettingPanel::itemToggleChanged.Connect(this, [](bool isShown) { Header().shortCutPanel->Show(isShown); });
 
     HeaderPanel::menuRequested.Connect(this, [](HeaderPanel::Menu menu) {
         if (menu == HeaderPanel::Menu::MonsterBook) Hub().zukanPanel->PanelInit();

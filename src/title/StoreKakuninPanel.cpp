@@ -1,8 +1,8 @@
 #include "title/StoreKakuninPanel.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/system/System.h"
 #include "shell/WebAddresses.h"
+#include "shell/panel/AndroidBackKey.h"
 
 namespace vask {
 
@@ -10,8 +10,12 @@ void StoreKakuninPanel::OnEnable() {
     storeButton->SetActive(!webAddresses->update.empty());
 }
 
+void StoreKakuninPanel::Quit() {
+    if (AndroidBackKey::Instance) AndroidBackKey::Instance->AskToQuit();
+}
+
 void StoreKakuninPanel::OpenStore() {
-    System::Get().OpenWebAddress(webAddresses->update);
+    OpenWebPage(webAddresses->update);
 }
 
 }  // namespace vask

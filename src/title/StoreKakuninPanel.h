@@ -4,15 +4,17 @@
 
 namespace vask {
 
-/// Tells the player that the game must be updated. There is no way past it.
+/// Tells the player that the game must be updated. There is no way past it, but to the page that tells how, or out.
 class StoreKakuninPanel : public Component {
 public:
     Ref<SceneObject> storeButton;
 
     FIELDS(storeButton)
-    OPERATIONS(OpenStore)
+    OPERATIONS(OpenStore, Quit)
 
     void OpenStore();
+    /// Asks whether to quit, as the back key does.
+    void Quit();
 
 private:
     void OnEnable() override;

@@ -1,7 +1,6 @@
 #include "title/TitleMaster.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/system/System.h"
 #include "engine/system/Version.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -100,15 +99,15 @@ void TitleMaster::CloseSlotList() {
 }
 
 void TitleMaster::OpenSite() {
-    System::Get().OpenWebAddress(webAddresses->privacyPolicy);
+    OpenWebPage(webAddresses->privacyPolicy);
 }
 
 void TitleMaster::PressDraxilButton() {
-    System::Get().OpenWebAddress(webAddresses->otherGame);
+    OpenWebPage(webAddresses->otherGame);
 }
 
 void TitleMaster::PressDiscordButton() {
-    System::Get().OpenWebAddress(webAddresses->community);
+    OpenWebPage(webAddresses->community);
 }
 
 }  // namespace vask

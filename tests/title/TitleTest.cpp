@@ -6,6 +6,7 @@
 #include "shell/WebAddresses.h"
 #include "support/GameTest.h"
 #include "title/LostSavePanel.h"
+#include "title/StoreKakuninPanel.h"
 #include "title/TitleMaster.h"
 
 namespace vask {
@@ -144,6 +145,25 @@ TEST_F(TitleTest, ASaveThatCannotBeReadIsToldOnceAndTheAccountKeepsItsId) {
     ASSERT_TRUE(Restart());
     ASSERT_TRUE(Play("wait 0.5"));
     EXPECT_THAT(ObserveGame().texts, Not(Contains(HasSubstr("The save is damaged"))));
+}
+
+TEST_F(TitleTest, ThePagesThatComeWithTheGameOpenInItsLanguage) {
+    const auto browser = std::make_shared<RecordingBrowser>();
+    config.engine.webBrowser = browser;
+    config.engine.language = "ja";
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(Play("wait 0.5\n tap privacyButton\n tap terms\n tap termsPage\n back"));
+    TitleMaster::Instance->storeKakuninPanel->object().Show();
+    ASSERT_TRUE(Play("tap storeButton"));
+    ASSERT_EQ(browser->opened.size(), 3u);
+    for (const char* page : {"privacy.ja.html", "terms.ja.html", "update.ja.html"}) {
+        EXPECT_THAT(browser->opened,
+                    Contains(testing::AllOf(testing::StartsWith("file:///"), testing::EndsWith(page))));
+    }
+
+    // The update leaves no way past it but the page and quitting.
+    ASSERT_TRUE(Play("tap storeKakuninPanel/quit"));
+    EXPECT_TRUE(CanPress("stay"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The content that the game reads as it is written.
-constexpr const char* kCopiedFolders[] = {"animations", "layouts", "maps", "scenes", "templates", "texts"};
+constexpr const char* kCopiedFolders[] = {"animations", "layouts", "maps", "pages", "scenes", "templates", "texts"};
 constexpr const char* kCopiedFiles[] = {"clips.json", "house-teams.json", "settings.json", "theme.json"};
 
 void PlanCopies(Plan& plan, const fs::path& content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,10 @@ public:
     /// Shows an http or https address in the browser. Anything else could start a program, and is refused with a
     /// warning. Returns whether the page was opened.
     bool OpenWebAddress(const std::string& address);
+
+    /// Shows a page that comes with the game, an HTML file on this machine, in the browser. Anything but an existing
+    /// file of that kind is refused with a warning. Returns whether the page was opened.
+    bool OpenPage(const std::filesystem::path& file);
 
 private:
     std::string languageCode_;

@@ -1,6 +1,5 @@
 #include "menus/settings/SettingPanel.h"
 
-#include "engine/system/System.h"
 #include "model/LocalizationManager.h"
 #include "model/save/Current.h"
 #include "model/save/TakeOverLimit.h"
@@ -73,6 +72,10 @@ void SettingPanel::ChangeAutoSozai() {
     CurrentSlot().isAutoSozai = sozaiToggle->isOn;
 }
 
+void SettingPanel::ChangeItemToggle() {
+    itemToggleChanged.Emit(itemToggle->isOn);
+}
+
 void SettingPanel::ChangeSozaiMessageToggle() {
     CurrentSlot().isSozaiMessage = sozaiMessageToggle->isOn;
     Hub().getContentShowPanel->PanelInit();
@@ -113,7 +116,7 @@ void SettingPanel::CloseOtherGamePanel() {
 }
 
 void SettingPanel::OpenStore(const std::string& url) {
-    System::Get().OpenWebAddress(url);
+    OpenWebPage(url);
 }
 
 void SettingPanel::LoadTitle() {

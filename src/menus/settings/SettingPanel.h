@@ -15,7 +15,7 @@ namespace vask {
 /// slot at once and is saved when the screen closes.
 class SettingPanel final : public Panel {
 public:
-    static inline Signal<> itemToggleChanged;  ///< The moment to refresh the item shortcuts.
+    static inline Signal<bool> itemToggleChanged;  ///< Whether to show the item shortcut bar, from now on.
 
     Ref<SceneObject> creditPanel;
     Ref<SceneObject> otherGamePanel;
@@ -23,6 +23,7 @@ public:
     Ref<Slider> bgmSlider;
     Ref<Slider> seSlider;
     Ref<Toggle> sozaiToggle;
+    Ref<Toggle> itemToggle;  ///< Keeps its place while the slot is in play: no saved setting holds it.
     Ref<Toggle> sozaiMessageToggle;
     Ref<Toggle> rankingToggle;
     Ref<Toggle> effectToggle;
@@ -30,8 +31,8 @@ public:
     Ref<Button> hikitugiButton;
     Ref<Label> hikitugiLimitText;
 
-    FIELDS(creditPanel, otherGamePanel, otherGameButton, bgmSlider, seSlider, sozaiToggle, sozaiMessageToggle,
-           rankingToggle, effectToggle, storeButton, hikitugiButton, hikitugiLimitText)
+    FIELDS(creditPanel, otherGamePanel, otherGameButton, bgmSlider, seSlider, sozaiToggle, itemToggle,
+           sozaiMessageToggle, rankingToggle, effectToggle, storeButton, hikitugiButton, hikitugiLimitText)
     DERIVED_OPERATIONS(Panel, SetBGMVolume, SetSEVolume, ChangeAutoSozai, ChangeSozaiMessageToggle, ChangeRankingToggle,
                        ChangeEffectToggle, ChangeItemToggle, OpenCreditButton, CloseCreditButton, OpenOtherGamePanel,
                        CloseOtherGamePanel, OpenStore, LoadTitle)
@@ -45,7 +46,7 @@ public:
     void ChangeSozaiMessageToggle();
     void ChangeRankingToggle();
     void ChangeEffectToggle();
-    void ChangeItemToggle() { itemToggleChanged.Emit(); }
+    void ChangeItemToggle();
 
     void OpenCreditButton();
     void CloseCreditButton();

@@ -39,10 +39,12 @@ public:
     /// The stack, top last, without the entries of destroyed screens.
     std::vector<CloseAction>& closeActionList();
 
+    /// Opens the quit dialog, as the back key does with no screen open.
+    void AskToQuit();
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void AskToQuit();
 
     std::vector<CloseAction> closeActionList_;
 };

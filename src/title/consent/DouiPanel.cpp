@@ -1,7 +1,6 @@
 #include "title/consent/DouiPanel.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/system/System.h"
 #include "shell/Shell.h"
 #include "shell/WebAddresses.h"
 #include "title/consent/KiyakuPanel.h"
@@ -23,7 +22,7 @@ void DouiPanel::OpenTerms() {
 }
 
 void DouiPanel::OpenPurapori() {
-    System::Get().OpenWebAddress(webAddresses->privacyPolicy);
+    OpenWebPage(webAddresses->privacyPolicy);
 }
 
 }  // namespace vask

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/system/Folders.h"
 #include "engine/system/WebBrowser.h"
@@ -19,6 +21,22 @@ TEST(SystemTest, OpensOnlyWebAddresses) {
     }
     EXPECT_TRUE(system.OpenWebAddress("https://a.example/?x=1&y=2"));
     EXPECT_THAT(browser.opened, testing::ElementsAre("https://a.example/?x=1&y=2"));
+}
+
+TEST(SystemTest, OpensOnlyPagesThatExist) {
+    const std::filesystem::path folder = testing::TempDir() + "/pages of the game";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "terms.html") << "<p>terms</p>";
+    std::ofstream(folder / "notes.txt") << "notes";
+    RecordingBrowser browser;
+    System system("en", &browser);
+    EXPECT_FALSE(system.OpenPage(folder / "missing.html"));
+    EXPECT_FALSE(system.OpenPage(folder / "notes.txt"));
+    EXPECT_FALSE(system.OpenPage(folder));
+    EXPECT_TRUE(system.OpenPage(folder / ".." / folder.filename() / "terms.html"));
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_THAT(browser.opened[0], testing::StartsWith("file:///"));
+    EXPECT_THAT(browser.opened[0], testing::EndsWith("/pages%20of%20the%20game/terms.html"));
 }
 
 TEST(SystemTest, TheLanguageComesFromTheStrongestLocaleVariable) {

@@ -1,6 +1,7 @@
 #include "menus/settings/SettingPanel.h"
 
 #include "engine/scene/Stage.h"
+#include "hud/HeaderPanel.h"
 #include "model/save/Current.h"
 #include "online/ServerAddress.h"
 #include "online/TimeStamper.h"
@@ -36,6 +37,21 @@ TEST_F(SettingPanelTest, ChangesSurviveLeavingForTheTitleAndAreShownAgain) {
     EXPECT_NE(panel().sozaiMessageToggle->isOn, hadMessages);
     EXPECT_TRUE(panel().rankingToggle->isOn);
     EXPECT_FALSE(panel().effectToggle->isOn);
+}
+
+TEST_F(SettingPanelTest, TheShortcutBarComesAndGoesWithItsSwitch) {
+    const auto barIsShown = [] { return Header().shortCutPanel->object().isActive(); };
+    EXPECT_TRUE(panel().itemToggle->isOn);
+    ASSERT_TRUE(Play("tap itemToggle\n tap close"));
+    EXPECT_FALSE(barIsShown());
+
+    // A refresh of the items, as a purchase makes, leaves it hidden.
+    Header().shortCutPanel->PanelInit();
+    EXPECT_FALSE(barIsShown());
+    ASSERT_TRUE(Play("tap settings"));
+    EXPECT_FALSE(panel().itemToggle->isOn);
+    ASSERT_TRUE(Play("tap itemToggle"));
+    EXPECT_TRUE(barIsShown());
 }
 
 TEST_F(SettingPanelTest, BackClosesTheCreditsFirst) {

@@ -63,7 +63,6 @@ Exhibit::Opener OpenTakeOver(std::string script) {
 }
 
 void OpenReview() {
-    webAddresses->review = "https://example.com/review";
     Hub().reviewPanel->PanelInit();
 }
 

@@ -35,8 +35,10 @@ constexpr std::string_view kForbidden[] = {
     "quit",             // Quits the game, which would end the run.
     "erase",            // Deletes a slot: a player's save is the one thing that can never be replaced.
     "transfer",         // The take-over upload hands the save to another device, after which this one stops.
-    "readTerms",        // These five open the browser, which is outside the game.
+    "readTerms",        // These open the browser, which is outside the game.
+    "termsPage",        //
     "privacyButton",    //
+    "policyButton",     //
     "communityButton",  //
     "storeButton",      //
     "reviewPanel/okButton",
