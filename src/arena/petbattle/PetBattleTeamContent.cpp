@@ -43,7 +43,7 @@ void PetBattleTeamContent::OnPressBattleButton() {
 void PetBattleTeamContent::Fill(const PetBattlePlayerResult& data, int slotType) {
     object().Show();
     teamNameText->SetLiteralText(data.userName + " " + LocalizationManager::GetCommon("チーム"));
-    idText->SetLiteralText("ID:" + data.userId);
+    idText->SetLiteralText("ID: " + data.userId);
     myImage->SetSprite(HeroThumbCache::GetFirstSprite(data.myImage));
     RefreshMonsters(data.battleData, slotType);
 }
