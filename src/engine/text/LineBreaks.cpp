@@ -18,13 +18,12 @@ bool IsDigit(char32_t code) {
     return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
 }
 
-/// Kana, kanji and full-width forms: writing that has no spaces between its words.
+}  // namespace
+
 bool IsWide(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
            (code >= 0xFF00 && code <= 0xFFEF) || code >= 0x20000;
 }
-
-}  // namespace
 
 bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';

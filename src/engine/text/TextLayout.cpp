@@ -28,9 +28,10 @@ Line ParagraphOf(Line letters) {
     return letters.first(end);
 }
 
-/// Whether the paragraph cannot be broken anywhere: a single letter of Japanese with only the marks that cling to
-/// it ("ぞ。"), which looks stranded on a last line of its own.
-bool IsUnbreakable(Line paragraph) {
+/// Whether the paragraph is a single letter of Japanese with only the marks that cling to it ("ぞ。"), which looks
+/// stranded on a last line of its own. A word or a number ("1,000G") is not: it is whole on a line.
+bool IsStranded(Line paragraph) {
+    if (paragraph.empty() || !IsWide(paragraph.front().code)) return false;
     for (size_t i = 1; i < paragraph.size(); ++i) {
         if (CanBreakBetween(paragraph[i - 1].code, paragraph[i].code)) return false;
     }
@@ -99,7 +100,7 @@ private:
     /// the letters before it down with it, as far back as the line before may break and the last line still fits.
     size_t AvoidWidow(Line letters, size_t end) const {
         const char32_t before = letters[end - 1].code;
-        if (IsBreakingSpace(before) || before == U'-' || !IsUnbreakable(ParagraphOf(letters.subspan(end)))) return end;
+        if (IsBreakingSpace(before) || before == U'-' || !IsStranded(ParagraphOf(letters.subspan(end)))) return end;
         for (size_t earlier = end - 1; earlier > 0; --earlier) {
             if (!CanBreakBetween(letters[earlier - 1].code, letters[earlier].code)) continue;
             return WidthOf(ParagraphOf(letters.subspan(earlier))) <= room_.x ? earlier : end;

@@ -43,6 +43,9 @@ TEST_F(TextLayoutTest, JapaneseLeavesNoSingleLetterOnTheLastLineOfAParagraph) {
         {"あいうえおか。\nき", "あいうえ|おか。|き"},
         {"あいうえおかき", "あいうえお|かき"},
         {"an old wooden shield", "an old|wooden|shield"},
+        // A number or a word after Japanese is whole on its line, and the word before it stays whole too.
+        {"あいう：1,000", "あいう：|1,000"},
+        {"あいうえHP", "あいうえ|HP"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(LayOut(text, {101, kUnboundedText})), lines);
 }
