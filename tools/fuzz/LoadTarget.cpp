@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/scene/Stage.h"
 #include "fuzz/FuzzRig.h"
@@ -49,12 +50,28 @@ bool RunLoad(FuzzRig& rig, const FuzzInput& input) {
     return true;
 }
 
+/// The rig's player, who has everything, with a whole team: the load works out its pets' levels and auras, and no
+/// others.
+SaveData WithWholeTeam(SaveData save) {
+    SaveSlot& slot = save.slotInPlay();
+    std::vector<int> owned;
+    for (int species = 0; species < std::ssize(slot.enemySaveDataList); ++species) {
+        if (slot.enemySaveDataList[species].getCount > 0) owned.push_back(species);
+    }
+    for (SoubiPreset& preset : slot.heroSaveData.soubiPresets) {
+        for (size_t place = 0; place < preset.setPetList.size() && place < owned.size(); ++place) {
+            preset.setPetList[place] = owned[place];
+        }
+    }
+    return save;
+}
+
 }  // namespace
 
 FuzzTarget LoadTarget(FuzzRig& rig) {
     SaveData beginner;
     MakeBeginner(beginner);
-    return {.seeds = {SaveSeed(beginner), SaveSeed(SaveData::Instance())},
+    return {.seeds = {SaveSeed(beginner), SaveSeed(WithWholeTeam(SaveData::Instance()))},
             .run = [&rig](const FuzzInput& input) { return RunLoad(rig, input); },
             .changesOnlyValues = true,
             .hangSeconds = kHangSeconds};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "base/json/Json.h"
 #include "base/json/JsonWriter.h"
@@ -37,6 +39,17 @@ constexpr auto kOddWords = std::to_array<std::string_view>({"",           "NaN",
                                                             "=",          ";",
                                                             ",",          "\r\n",
                                                             "[",          " "});
+
+/// The numbers and switches under a value, by the name of the member that holds them or their list.
+void CollectLeaves(Json& value, std::string_view name, std::map<std::string_view, std::vector<Json*>>& leaves) {
+    if (value.IsBool() || value.IsNumber()) {
+        leaves[name].push_back(&value);
+    } else if (!value.items().empty()) {
+        for (Json& item : value.EditItems()) CollectLeaves(item, name, leaves);
+    } else if (!value.members().empty()) {
+        for (Json::Member& member : value.EditMembers()) CollectLeaves(member.value, member.key, leaves);
+    }
+}
 
 bool IsInWord(char letter) {
     return std::string_view(",;:=_%&\"\n ").find(letter) == std::string_view::npos;
@@ -89,21 +102,30 @@ std::string Mutator::Mutate(std::string text) {
 std::string Mutator::MutateValues(const std::string& json) {
     Result<Json> parsed = Json::Parse(json);
     if (!parsed) return json;
+    // By name first, so that a field of one record of each of hundreds weighs as much as one of the account: a fault
+    // behind a number is found by the name of the number.
+    std::map<std::string_view, std::vector<Json*>> leavesByName;
+    CollectLeaves(*parsed, "", leavesByName);
+    if (leavesByName.empty()) return json;
     const int most = random_.Range(1, kMostValueChanges);
-    for (int left = random_.Range(0, most); left >= 0; --left) ChangeValue(*parsed, true);
+    for (int left = random_.Range(0, most); left >= 0; --left) {
+        const auto named = std::next(leavesByName.begin(), static_cast<ptrdiff_t>(random_.Index(leavesByName.size())));
+        const std::vector<Json*>& leaves = named->second;
+        // The first records of a list are the ones most often in use, such as the team's pets.
+        Json& leaf = *leaves[random_.Index(random_.Index(random_.Index(leaves.size()) + 1) + 1)];
+        leaf = leaf.IsBool() ? Json(!leaf.boolean()) : ExtremeNumber(leaf.IsInteger());
+    }
     return ToJson(*parsed);
 }
 
-void Mutator::ChangeValue(Json& value, bool keepsShape) {
-    if (!keepsShape && random_.Chance(kShapeChance)) {
+void Mutator::ChangeValue(Json& value) {
+    if (random_.Chance(kShapeChance)) {
         ChangeShape(value);
     } else if (!value.items().empty()) {
         // The first records of a list are the ones most often in use.
-        ChangeValue(value.EditItems()[random_.Index(random_.Index(value.items().size()) + 1)], keepsShape);
+        ChangeValue(value.EditItems()[random_.Index(random_.Index(value.items().size()) + 1)]);
     } else if (!value.members().empty()) {
-        ChangeValue(PickMember(value.EditMembers(), random_), keepsShape);
-    } else if (keepsShape && (value.IsString() || value.IsNull())) {
-        return;  // Texts are names and ids, which other targets spoil.
+        ChangeValue(PickMember(value.EditMembers(), random_));
     } else if (value.IsString()) {
         value = Mutate(value.string());
     } else if (value.IsBool()) {

@@ -16,11 +16,11 @@ public:
 
     std::string Mutate(std::string text);
 
-    /// Changes a few numbers and switches of a JSON text, and nothing else.
+    /// Changes a few numbers and switches of a JSON text, and nothing else: not its texts, its shape or its bytes.
     std::string MutateValues(const std::string& json);
 
 private:
-    void ChangeValue(Json& value, bool keepsShape = false);
+    void ChangeValue(Json& value);
     void ChangeShape(Json& value);
     Json ExtremeNumber(bool isWhole);
     void ChangeWord(std::string& text);
