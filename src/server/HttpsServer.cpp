@@ -254,11 +254,14 @@ struct HttpsServer::Parts {
                 pause.async_wait([this](const ErrorCode&) { Accept(); });
                 return;
             }
-            ErrorCode unknown;
-            const tcp::endpoint peer = socket.remote_endpoint(unknown);
-            const std::string client = unknown ? "" : peer.address().to_string();
-            if (std::optional<std::string> slot = shared.slots.Take(client); slot) {
-                std::make_shared<Connection>(shared, std::move(socket), client, *std::move(slot))->Start();
+            ErrorCode broken;
+            const tcp::endpoint peer = socket.remote_endpoint(broken);
+            // Each answer goes out whole at once, rather than waiting on the client's acknowledgement of the last.
+            const bool isSound = !broken && !socket.set_option(tcp::no_delay(true), broken);
+            std::optional<std::string> slot;
+            if (isSound && (slot = shared.slots.Take(peer.address().to_string()))) {
+                std::make_shared<Connection>(shared, std::move(socket), peer.address().to_string(), *std::move(slot))
+                    ->Start();
             }
             Accept();
         });
@@ -298,11 +301,9 @@ Result<int> HttpsServer::Bind(const std::string& host, int port) {
 
     tcp::acceptor& acceptor = parts_->acceptor;
     const tcp::endpoint at = found.begin()->endpoint();
-    // SO_REUSEADDR alone: with SO_REUSEPORT a second server would silently share the port. Each connection takes the
-    // listener's TCP_NODELAY.
+    // SO_REUSEADDR alone: with SO_REUSEPORT a second server would silently share the port.
     if (acceptor.open(at.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
-        acceptor.set_option(tcp::no_delay(true), error) || acceptor.bind(at, error) ||
-        acceptor.listen(asio::socket_base::max_listen_connections, error)) {
+        acceptor.bind(at, error) || acceptor.listen(asio::socket_base::max_listen_connections, error)) {
         return Fail("cannot listen on {} port {}", host, port);
     }
     return acceptor.local_endpoint().port();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 #include "base/Log.h"
@@ -111,6 +112,15 @@ double ServerProcess::ProcessorSeconds() const {
     timespec used{};
     if (clock_getcpuclockid(process_, &clock) != 0 || clock_gettime(clock, &used) != 0) Panic("the server is gone");
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double ServerProcess::PeakMebibytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process_));
+    double kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+    }
+    Panic("the server is gone");
 }
 
 std::shared_ptr<HttpTransport> ServerProcess::MakeTransport() const {

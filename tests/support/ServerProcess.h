@@ -35,6 +35,8 @@ public:
 
     /// What all its threads have used since it started.
     double ProcessorSeconds() const;
+    /// The most memory that it has held since it started.
+    double PeakMebibytes() const;
 
     /// HTTPS that trusts this server and answers on the next frame, however long that takes, since a test's clock
     /// runs far ahead of the network.
