@@ -2,8 +2,12 @@
 
 #include "base/math/Saturate.h"
 #include "base/text/NumberFormat.h"
+#include "engine/render/WorldView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Motions.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
 #include "field/hero/Hero.h"
 #include "model/save/Current.h"
 #include "model/utility/UserSegmenter.h"
@@ -28,6 +32,31 @@ float Share(int64_t value, int64_t max) {
 
 HeaderPanel& Header() {
     return *Hub().headerPanel;
+}
+
+void HeaderPanel::OnLateUpdate() {
+    ReportCover();
+}
+
+void HeaderPanel::OnDisable() {
+    cover_.clear();
+    WorldView::Get().SetScreenCover({});
+}
+
+void HeaderPanel::ReportCover() {
+    cover_.clear();
+    for (Widget* widget : object().GetAllBelow<Widget>()) {
+        if (!widget->isRunning() || (!dynamic_cast<Graphic*>(widget) && !dynamic_cast<Control*>(widget))) continue;
+        const std::optional<Rect> area = [&]() -> std::optional<Rect> {
+            if (auto* label = dynamic_cast<Label*>(widget))
+                return label->text().empty() ? std::nullopt : label->TextArea();
+            const std::optional<Placement> placement = widget->box().Locate();
+            if (!placement || placement->tint.a <= 0) return std::nullopt;
+            return placement->rect.Intersection(placement->clip);
+        }();
+        if (area && area->w > 0 && area->h > 0) cover_.push_back(*area);
+    }
+    WorldView::Get().SetScreenCover(cover_);
 }
 
 void HeaderPanel::HeaderInit() {

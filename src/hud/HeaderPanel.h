@@ -68,7 +68,13 @@ public:
     void OpenMonsterBook() { menuRequested.Emit(Menu::MonsterBook); }
 
 private:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    /// Tells the world which parts of the screen the header hides, so that names keep out of them.
+    void ReportCover();
+
     Tween hpCount_;
+    std::vector<Rect> cover_;
 };
 
 /// The hub's header, which exists from the load scene on.

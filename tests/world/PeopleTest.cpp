@@ -103,6 +103,20 @@ TEST_F(PeopleTest, AVillagerTurnsToTheHeroAndSaysWhatSuitsHisRank) {
     Hear("floor 1,234");
 }
 
+TEST_F(PeopleTest, OneBumpIsOneTalkUntilTheHeroStepsAway) {
+    NPC& npc = Put("Npc");
+    npc.talkSetList = {{0, {}, {"Lovely weather"}}};
+    HearOut("Lovely weather");
+    // Pushing on, or brushing along them, is the same bump.
+    ASSERT_TRUE(Play("stick 0 1 0.5\n stick 0.5 1 0.3\n stick -0.5 1 0.3"));
+    EXPECT_FALSE(Hub().textWindowPanel->object().isShown());
+    EXPECT_EQ(CurrentSlot().kiroku.npcTalkCount, 1);
+
+    ASSERT_TRUE(Play("stick 0 -1 0.5"));
+    HearOut("Lovely weather");
+    EXPECT_EQ(CurrentSlot().kiroku.npcTalkCount, 2);
+}
+
 TEST_F(PeopleTest, RanksAndFlagsDecideWhoIsThere) {
     CurrentHero().storyRank = 3;
     for (const auto& [from, until, stays] : {std::tuple{3, 0, true}, {4, 0, false}, {0, 4, true}, {0, 3, false}}) {

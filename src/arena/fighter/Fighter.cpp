@@ -42,7 +42,7 @@ void Fighter::Dress(int species, int64_t level, int attribute, Color teamColor) 
     patch.size = kPatchShare * size.x;
     patch.color = teamColor.WithAlpha(kPatchOpacity);
 
-    walker_.Init(object(), *body);
+    walker_.Init(object(), *body, Walker::kFirstTeam + teamId);
     StartRoutine(Animate());
 }
 

@@ -49,4 +49,11 @@ void SpriteRenderer::Draw(Canvas& canvas, const Projection& projection) {
     canvas.DrawSprite(sprite, projection.ToScreen(shape.area), shape.options);
 }
 
+void SpriteRenderer::DrawFaintly(Canvas& canvas, const Projection& projection, float opacity) {
+    const Color full = color;
+    color.a *= opacity;
+    Draw(canvas, projection);
+    color = full;
+}
+
 }  // namespace vask

@@ -21,6 +21,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(Canvas& canvas, const Projection& projection) override;
+    void DrawFaintly(Canvas& canvas, const Projection& projection, float opacity) override;
 
 private:
     struct Shape;

@@ -19,6 +19,10 @@ public:
 
     Rect Bounds() const override;
     void Draw(Canvas& canvas, const Projection& projection) override;
+
+protected:
+    /// Names keep off gauges, so that each gauge is seen to be its owner's.
+    bool isObstacle() const override { return true; }
 };
 
 }  // namespace vask

@@ -1,11 +1,13 @@
 #include "engine/render/WorldView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/LiftsApart.h"
+#include "engine/render/PlaceApart.h"
+#include "engine/render/Projection.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortGroup.h"
 #include "engine/scene/SceneObject.h"
@@ -46,22 +48,75 @@ void WorldView::Draw(Canvas& canvas) {
         if (renderer->isRunning() && renderer->Bounds().Overlaps(view)) visible_.push_back(Place(*renderer));
     }
     std::sort(visible_.begin(), visible_.end());
-    SpaceApart();
-    for (const Placed& placed : visible_) placed.renderer->Draw(canvas, projection);
+    SpaceApart(projection);
+    FindCovered();
+    bool hasShownThrough = false;
+    for (const Placed& placed : visible_) {
+        if (!hasShownThrough && placed.layer > RenderLayer::Standing) {
+            DrawShownThrough(canvas, projection);
+            hasShownThrough = true;
+        }
+        if (!placed.renderer->isCrowdedOut_) placed.renderer->Draw(canvas, projection);
+    }
+    if (!hasShownThrough) DrawShownThrough(canvas, projection);
 }
 
-void WorldView::SpaceApart() {
-    constexpr float kGap = 1.f / 32;  // A pixel at rest.
-    crowd_.clear();
-    footprints_.clear();
-    for (const Placed& placed : visible_) {
-        if (const std::optional<Rect> footprint = placed.renderer->Footprint()) {
-            crowd_.push_back(placed.renderer);
-            footprints_.push_back(*footprint);
+void WorldView::FindCovered() {
+    covered_.clear();
+    for (size_t i = 0; i < visible_.size(); ++i) {
+        const Placed& placed = visible_[i];
+        if (!placed.renderer->showsThrough || placed.layer != RenderLayer::Standing) continue;
+        const Rect bounds = placed.renderer->Bounds();
+        for (size_t j = i + 1; j < visible_.size() && visible_[j].layer == RenderLayer::Standing; ++j) {
+            const Placed& front = visible_[j];
+            const bool isOwnFigure = placed.figure != 0 && front.figure == placed.figure;
+            if (!isOwnFigure && front.renderer->Bounds().Overlaps(bounds)) {
+                covered_.push_back(placed.renderer);
+                break;
+            }
         }
     }
-    const std::vector<float> lifts = LiftsApart(footprints_, kGap);
-    for (size_t i = 0; i < crowd_.size(); ++i) crowd_[i]->lift_ = lifts[i];
+}
+
+void WorldView::DrawShownThrough(Canvas& canvas, const Projection& projection) {
+    constexpr float kThroughOpacity = 0.5f;
+    for (Renderer* renderer : covered_) renderer->DrawFaintly(canvas, projection, kThroughOpacity);
+}
+
+void WorldView::SetScreenCover(std::vector<Rect> parts) {
+    screenCover_ = std::move(parts);
+}
+
+void WorldView::SpaceApart(const Projection& projection) {
+    constexpr float kGap = 2.f / 32;  // Two pixels at rest.
+    const Vec2 focus = projection.VisibleArea().centre();
+    crowd_.clear();
+    claims_.clear();
+    blocked_.clear();
+    for (const Rect& part : screenCover_) {
+        const Vec2 a = projection.ToWorld(part.min());
+        const Vec2 b = projection.ToWorld(part.max());
+        blocked_.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    for (const Placed& placed : visible_) {
+        Renderer& renderer = *placed.renderer;
+        if (renderer.isObstacle()) blocked_.push_back(renderer.Bounds());
+        const std::optional<Renderer::Leeway> leeway = renderer.KeepsClear();
+        if (!leeway) {
+            renderer.isCrowdedOut_ = false;
+            renderer.shift_ = {};
+            continue;
+        }
+        crowd_.push_back(&renderer);
+        const std::optional<Vec2> last = renderer.isCrowdedOut_ ? std::nullopt : std::optional<Vec2>(renderer.shift_);
+        claims_.push_back(
+            {leeway->footprint, leeway->precedence, Distance(leeway->footprint.centre(), focus), leeway->drop, last});
+    }
+    const std::vector<std::optional<Vec2>> moves = PlaceApart(claims_, blocked_, kGap);
+    for (size_t i = 0; i < crowd_.size(); ++i) {
+        crowd_[i]->isCrowdedOut_ = !moves[i];
+        crowd_[i]->shift_ = moves[i].value_or(Vec2{});
+    }
 }
 
 WorldView::Placed WorldView::Place(Renderer& renderer) {

@@ -26,8 +26,19 @@ Rect WorldLabel::Bounds() const {
     return Rect::Around(pose.position, turned * 2 / kPixelsPerUnit);
 }
 
-std::optional<Rect> WorldLabel::Footprint() const {
+std::optional<Renderer::Leeway> WorldLabel::KeepsClear() const {
     if (!keepApart) return std::nullopt;
+    return Leeway{Area(), precedence, dropRoom};
+}
+
+Rect WorldLabel::DrawnArea() const {
+    Rect area = Area();
+    area.x += shift().x;
+    area.y += shift().y;
+    return area;
+}
+
+Rect WorldLabel::Area() const {
     const Pose pose = object().WorldPose();
     const Rect area = TextArea().Grown(style().outline);
     const Vec2 scale = Unmirrored(pose.scale) / kPixelsPerUnit;
@@ -38,7 +49,7 @@ std::optional<Rect> WorldLabel::Footprint() const {
 
 void WorldLabel::Draw(Canvas& canvas, const Projection& projection) {
     Pose pose = object().WorldPose();
-    pose.position.y += lift();
+    pose.position += shift();
     const Vec2 scale = Unmirrored(pose.scale) * projection.zoom();
     block().Draw(canvas, {projection.ToScreen(pose.position), TextArea().min(), scale, pose.rotation}, color);
 }

@@ -11,19 +11,25 @@ class WorldLabel : public TextComponent<Renderer> {
 public:
     Color color;
     float maxWidth = kUnboundedText;  ///< In pixels; a longer text wraps or shrinks.
-    bool keepApart = false;           ///< Rises clear of the other labels that keep apart: for names over a crowd.
+    bool keepApart = false;           ///< Keeps clear of the others that do, and of gauges: for names over a crowd.
+    int precedence = 0;               ///< Of two that keep apart and want one place, the higher has it.
+    float dropRoom = 0;               ///< In units: how far it may go down to come out from under the screens.
 
-    DERIVED_FIELDS(TextComponent, color, maxWidth, keepApart)
+    DERIVED_FIELDS(TextComponent, color, maxWidth, keepApart, precedence, dropRoom)
 
     WorldLabel();
 
     Rect Bounds() const override;
+    /// The world rectangle that its text takes as it is drawn in this frame, after any lift.
+    Rect DrawnArea() const;
     void Draw(Canvas& canvas, const Projection& projection) override;
 
 protected:
-    std::optional<Rect> Footprint() const override;
+    std::optional<Leeway> KeepsClear() const override;
 
 private:
+    /// Where its text lies in the world, before any lift.
+    Rect Area() const;
     /// In pixels from the object, y down.
     Rect TextArea() const;
 };

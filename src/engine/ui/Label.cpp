@@ -10,6 +10,18 @@ bool Label::IsOverflowing() {
     return placement && !text().empty() && block().Arrange(TextRoomOf(*placement)).isOverflowing;
 }
 
+std::optional<Rect> Label::TextArea() {
+    const std::optional<Placement> placement = box().Locate();
+    if (!placement || placement->scale.x <= 0 || placement->scale.y <= 0) return std::nullopt;
+    const Vec2 room = TextRoomOf(*placement);
+    const Vec2 size = block().Arrange(room).size;
+    const Vec2 corner = (room - size) * AlignmentOf(style());
+    const Vec2 scale = placement->scale;
+    return Rect{placement->content.x + corner.x * scale.x, placement->content.y + corner.y * scale.y, size.x * scale.x,
+                size.y * scale.y}
+        .Intersection(placement->clip);
+}
+
 void Label::Draw(Canvas& canvas, const Placement& placement) {
     if (placement.scale.x <= 0 || placement.scale.y <= 0) return;
     const Vec2 room = TextRoomOf(placement);

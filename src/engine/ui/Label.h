@@ -10,6 +10,8 @@ class Label : public TextComponent<Graphic> {
 public:
     /// Whether the text reaches beyond its box even so. False while the label is not shown.
     bool IsOverflowing();
+    /// The part of the screen that its text covers, unturned; none while it is not shown.
+    std::optional<Rect> TextArea();
 
     float MeasureWidth() override { return block().NaturalSize().x; }
     float MeasureHeight(float width) override { return block().HeightAt(width); }

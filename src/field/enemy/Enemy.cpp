@@ -22,6 +22,10 @@ constexpr float kHitHeight = 0.6f;         ///< Of the body's height.
 constexpr Vec2 kShadowShare{0.7f, 0.22f};  ///< Of the body's width.
 constexpr float kArrivalScale = 0.2f;
 constexpr float kBossBarScale = 2;
+constexpr float kNameDropShare = 0.8f;  ///< Of the body's height.
+// Before a pet's name (1, in its template) and an ordinary monster's.
+constexpr int kBossNamePrecedence = 3;
+constexpr int kRareNamePrecedence = 2;
 
 }  // namespace
 
@@ -79,6 +83,9 @@ Vec2 Enemy::BodySize() const {
 void Enemy::FitToBody() {
     const Vec2 body = BodySize();
     nameCanvas->localPosition.y += body.y;
+    // A name under the header may come down over the picture, not below it.
+    enemyNameText->dropRoom = kNameDropShare * body.y;
+    enemyNameText->precedence = isBoss ? kBossNamePrecedence : isRareEnemy ? kRareNamePrecedence : 0;
     attentionObject->localPosition.y += body.y;
     damagePos->SetPosition(enemyImage->object().position() + Vec2{0, kHitHeight * body.y});
     object().Get<Shadow>()->size = kShadowShare * body.x;

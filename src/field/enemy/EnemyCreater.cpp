@@ -4,7 +4,6 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Clock.h"
 #include "field/enemy/Enemy.h"
-#include "field/enemy/NameThinner.h"
 #include "field/hero/Hero.h"
 #include "model/ResourcesMaster.h"
 #include "model/combat/Spawning.h"
@@ -104,7 +103,6 @@ bool EnemyCreater::CheckSpecies(int species) const {
 }
 
 Ref<Enemy> EnemyCreater::PlaceEnemy() {
-    NameThinner::JoinScene();
     Random& random = GameRandom::Get();
     const Vec2 offset{random.Range(-createHani, createHani), random.Range(-createHani, createHani)};
     return Instantiate(Template<Enemy>{{"templates/field/Enemy"}}, object(), object().position() + offset);

@@ -20,10 +20,10 @@ bool IsWithin(const NearChara& near, float distance) {
 
 void EnemyMoveManager::MoveInit() {
     enemy = object().Get<Enemy>();
-    walker.Init(object(), *enemy->enemyImage);
+    walker.Init(object(), *enemy->enemyImage, Walker::kEnemies);
     createdPos = walker.position();
     static_cast<EnemyRanges&>(*this) = EnemyRanges::Draw(*enemy->enemyCharacter, enemy->BodySize());
-    currentMove = MoveTuning::WalkSpeed(enemy->enemyCharacter->Mov);
+    SetCurrentMove(MoveTuning::WalkSpeed(enemy->enemyCharacter->Mov));
 
     if (!Hero::Instance) return;
     heroStatus = Hero::Instance->heroStatusManager;

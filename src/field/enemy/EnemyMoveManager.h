@@ -27,7 +27,10 @@ public:
     /// Where the enemy stands: cheaper than asking its object.
     Vec2 position() const { return walker.position(); }
 
-    void SetCurrentMove(float mov) { currentMove = mov; }
+    void SetCurrentMove(float mov) {
+        currentMove = mov;
+        walker.SetRooted(mov <= 0);
+    }
 
     /// The hero's magic has hit, which some species answer by hunting the hero.
     void NotifyHeroDamaged();

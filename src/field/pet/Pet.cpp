@@ -27,7 +27,8 @@ namespace {
 constexpr int kBuffRole = 1;
 constexpr int kHealRole = 2;
 constexpr float kSearchInterval = 0.03f;
-constexpr float kCircleLead = 0.1f;  ///< Seconds for which the summon circle shows before the pet changes.
+constexpr float kCircleLead = 0.1f;     ///< Seconds for which the summon circle shows before the pet changes.
+constexpr float kNameDropShare = 0.8f;  ///< Of the body's height: how far a name under the header may come down.
 
 Vec2 HeroFacing() {
     switch (Hero::Instance->heroMoveManager->stateNumber) {
@@ -73,6 +74,7 @@ void Pet::PetInit(int petNum) {
 void Pet::FitPartsToBody() {
     bodySize_ = characterImage->sprite.size() / kPixelsPerUnit;
     nameCanvas->localPosition.y += bodySize_.y + 0.3f;
+    nameText->dropRoom = kNameDropShare * bodySize_.y;
     attentionObject->localPosition.y += bodySize_.y;
     happyAttentionObject->localPosition.y += bodySize_.y;
     damagePos->localPosition = {0, 0.6f * bodySize_.y};

@@ -21,8 +21,9 @@ Vec2 HeroPosition() {
 }  // namespace
 
 void PetMoveManager::MoveInit() {
-    walker_.Init(object(), *pet->characterImage);
+    walker_.Init(object(), *pet->characterImage, Walker::kPets);
     ranges_ = PetRanges::Roll(*pet->enemyCharacter, pet->statusManger->bs, pet->bodySize());
+    walker_.SetRooted(ranges_.currentMove <= kImmobileSpeed);
 }
 
 void PetMoveManager::ReSummon() {

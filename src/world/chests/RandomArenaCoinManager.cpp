@@ -1,5 +1,6 @@
 #include "world/chests/RandomArenaCoinManager.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "model/reward/ChestRules.h"
 #include "world/chests/TreasureBox.h"
@@ -13,7 +14,11 @@ void RandomArenaCoinManager::OnEnable() {
     const CoinFind find = DrawCoinFind(isBigWin);
     treasureObject->ChangeAmount(find.amount);
     if (find.isRare) treasureObject->ChangeRareEffect(true);
-    if (find.isJackpot) treasureObject->object().scale = {kJackpotScale, kJackpotScale};
+    if (find.isJackpot) {
+        // A body as large would wall the hero off from the chest; he walks onto the giant instead.
+        treasureObject->object().scale = {kJackpotScale, kJackpotScale};
+        if (Collider* body = treasureObject->object().Get<Collider>()) body->SetEnabled(false);
+    }
     RandomObjSetManager::OnEnable();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "field/hero/Hero.h"
 #include "model/reward/TreasureLootService.h"
 #include "model/save/Current.h"
 #include "shell/Shell.h"
@@ -12,6 +13,9 @@
 
 namespace vask {
 namespace {
+
+/// From the person's foot: beyond the hero's reach of them when they touch, and short of where one stops to talk.
+constexpr float kStepAway = 1.9f;
 
 /// The frames of a facing that make a walk.
 constexpr std::array intList{1, 0, 1, 2};
@@ -55,9 +59,17 @@ void NPC::SetIconImage() {
 }
 
 void NPC::OnCollisionEnter(SceneObject& other) {
-    if (other.tag != "Hero" || object().IsBeingDestroyed()) return;
+    if (other.tag != "Hero" || object().IsBeingDestroyed() || isAwaitingLeave_) return;
+    isAwaitingLeave_ = true;
     stateNumber = FacingAlong(other.position() - object().position());
     HitedHero();
+}
+
+void NPC::OnUpdate() {
+    if (!isAwaitingLeave_ || IsFrozen()) return;
+    if (!Hero::Instance || Distance(Hero::Instance->object().position(), object().position()) > kStepAway) {
+        isAwaitingLeave_ = false;
+    }
 }
 
 void NPC::HitedHero() {

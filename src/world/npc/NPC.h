@@ -19,6 +19,9 @@ constexpr auto EnumNames(IconType) {
 
 /// A person who stands in a map and turns to the hero when he bumps into them. The kinds differ in what they do then,
 /// and when the talk ends. An override calls the base first.
+///
+/// One bump is one talk: a hero who stays at the person's side, or brushes along them, is not spoken to again until he
+/// has stepped away.
 class NPC : public Component {
 public:
     static constexpr std::string_view IMAGE_PASS_NAME = "NPC/";
@@ -72,7 +75,11 @@ protected:
     Sprite portrait() const { return FrameAt(kDown + 1); }
 
 private:
+    /// Listens again once the hero has stepped away.
+    void OnUpdate() override;
     Sprite FrameAt(int index) const;
+
+    bool isAwaitingLeave_ = false;
 
     std::vector<Sprite> charaImageList;
     Ref<SpriteRenderer> sp;

@@ -87,6 +87,21 @@ TEST_F(WorldViewTest, KeepsAFiguresPartsTogether) {
     EXPECT_EQ(Middle(), kWhitePixel);
 }
 
+TEST_F(WorldViewTest, OneThatShowsThroughIsSeenFaintlyOverWhatStandsInFrontOfIt) {
+    SpriteRenderer& hero = AddBlock(scene, {0, 0.5f}, kRedPixel);
+    hero.showsThrough = true;
+    AddBlock(scene, {0, -0.5f}, kGreenPixel);
+    const Pixel seen = Middle();
+    EXPECT_NEAR(seen.r, 128, 2);
+    EXPECT_NEAR(seen.g, 128, 2);
+
+    hero.showsThrough = false;
+    EXPECT_EQ(Middle(), kGreenPixel);
+    hero.showsThrough = true;
+    hero.object().localPosition.y = -1;  // Now in front himself.
+    EXPECT_EQ(Middle(), kRedPixel);
+}
+
 TEST_F(WorldViewTest, StillThingsScrollAsOne) {
     AddBlock(scene, {0, 0}, kRedPixel);
     AddBlock(scene, {2.01f, 0}, kGreenPixel);

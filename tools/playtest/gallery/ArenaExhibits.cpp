@@ -32,9 +32,9 @@ Status FightInThePetRing(Driver& driver) {
 Exhibits ArenaExhibits() {
     return {
         {"arena-lobby", BackATeam},
-        {"arena-fight", WatchTheFight},
+        {.name = "arena-fight", .open = WatchTheFight, .isField = true},
         {"arena-result", AwaitTheResult},
-        {"pet-fight", FightInThePetRing},
+        {.name = "pet-fight", .open = FightInThePetRing, .isField = true},
     };
 }
 

@@ -24,7 +24,7 @@ Exhibit::Opener ByCall(std::function<void()> call) {
 Exhibits AllExhibits() {
     Exhibits all;
     for (const auto list : {TitleExhibits, ShellExhibits, HudExhibits, MenusExhibits, MaterialExhibits, ArenaExhibits,
-                            WorldExhibits, PetBattleResultExhibits, MapExhibits}) {
+                            WorldExhibits, FieldExhibits, PetBattleResultExhibits, MapExhibits}) {
         for (Exhibit& exhibit : list()) all.push_back(std::move(exhibit));
     }
     return all;

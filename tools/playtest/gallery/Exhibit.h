@@ -22,6 +22,7 @@ struct Exhibit {
     Opener open;
     From from = From::Home;
     bool isWholeMap = false;  ///< In place of the screen, and on the new save only.
+    bool isField = false;     ///< The field is the picture, and must read at a glance (`FindFieldClutter`).
 };
 
 using Exhibits = std::vector<Exhibit>;
@@ -40,6 +41,7 @@ Exhibits MaterialExhibits();
 Exhibits ArenaExhibits();
 Exhibits TitleExhibits();
 Exhibits WorldExhibits();
+Exhibits FieldExhibits();
 Exhibits MapExhibits();
 Exhibits PetBattleResultExhibits();
 

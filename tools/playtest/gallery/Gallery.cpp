@@ -7,6 +7,7 @@
 #include "model/save/SaveData.h"
 #include "playtest/Login.h"
 #include "playtest/gallery/Exhibit.h"
+#include "playtest/gallery/FieldClutter.h"
 #include "playtest/gallery/MapPicture.h"
 #include "playtest/gallery/SampleSaves.h"
 #include "playtest/gallery/TextFit.h"
@@ -66,6 +67,9 @@ private:
             const std::string file = fmt::format("{}/{}.png", folder_, name);
             if (exhibit.isWholeMap) return SaveMapPicture(file);
             for (const std::string& fault : FindUnfitTexts()) faults_ += fmt::format("\n  {}: {}", name, fault);
+            if (exhibit.isField) {
+                for (const std::string& fault : FindFieldClutter()) faults_ += fmt::format("\n  {}: {}", name, fault);
+            }
             return driver.Screenshot(file);
         });
         if (!taken) faults_ += fmt::format("\n  {}: {}", name, taken.error().message);

@@ -181,7 +181,8 @@ private:
         isHomeward_ = false;
         nextTrip_ = Now() + kSecondsBetweenTrips;
         if (hasWon()) return {};
-        if (const TreasureBox* gift = FindChest(level())) return hunter_.Advance(gift->object().position(), 1);
+        if (const TreasureBox* gift = FindChest(level()))
+            return hunter_.Advance(gift->object().position(), kChestReach);
         if (!hasDoneRound_) {
             const Status done = DoVillageRound(driver_, player_);
             hasDoneRound_ = static_cast<bool>(done);
@@ -219,7 +220,7 @@ private:
         isHomeward_ = Now() > nextTrip_ && CountInBag(UseItemName::Home) > 0 && IsShoppingDue();
         if (Now() > nextChestSearch_) {
             if (const TreasureBox* chest = FindChest(safeLevel()))
-                return hunter_.Advance(chest->object().position(), 1);
+                return hunter_.Advance(chest->object().position(), kChestReach);
             nextChestSearch_ = Now() + kSecondsBetweenChestSearches;
         }
         if (const BossEnemyCreater* boss = FindBossArea(rank_)) {

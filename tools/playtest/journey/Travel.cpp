@@ -21,7 +21,6 @@ namespace vask {
 namespace {
 
 constexpr float kGuardedDistance = 9;
-constexpr float kChestReach = 1;
 constexpr float kStepOffSpring = 3;
 
 float DistanceFromHero(const Component* thing) {

@@ -25,6 +25,9 @@ Status HeadHome(Driver& driver);
 /// Runs to a point, past any monsters. It stops for a tonic.
 Status RunTo(Driver& driver, Vec2 goal);
 
+/// From a chest's foot: clear of its body, and near enough to open it.
+inline constexpr float kChestReach = 1.8f;
+
 /// The nearest shut chest that can be reached and that no monsters above that level guard; null if there is none.
 const TreasureBox* FindChest(int64_t safeLevel);
 
