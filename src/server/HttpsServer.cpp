@@ -149,8 +149,8 @@ private:
             return;
         }
         if (parser_->get()[http::field::expect] == "100-continue") {
-            carry_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_, 11);
-            http::async_write(stream_, *carry_, [self = shared_from_this()](const ErrorCode& sent, size_t) {
+            goAhead_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_, 11);
+            http::async_write(stream_, *goAhead_, [self = shared_from_this()](const ErrorCode& sent, size_t) {
                 if (!sent) self->ReadBody();
             });
             return;
@@ -228,8 +228,8 @@ private:
     const std::string slot_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    std::unique_ptr<Response> response_;  ///< Held while it is sent.
-    std::unique_ptr<http::response<http::empty_body>> carry_;
+    std::unique_ptr<Response> response_;                         ///< Held while it is sent.
+    std::unique_ptr<http::response<http::empty_body>> goAhead_;  ///< "100 Continue", held while it is sent.
     int requests_ = 0;
 };
 
