@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(EndlessDungeonTest, AFloorIsClearedAndItsTimeComesBackInTheRanking) {
-    ASSERT_TRUE(Play("goto Island 1\nwait 1\nstick 0 1 2\nwait 1\ntap textBG\nwait 0.5"));
+    ASSERT_TRUE(Play("goto Island 1\nwait 1\nwalk caveKeeper\nwait 1\ntap textBG\nwait 0.5"));
     ASSERT_TRUE(Play("tap mugenPanel/startButton\nuntil Mugen000"));
     EXPECT_EQ(CurrentSlot().mugenEnableCount, 2);
     ASSERT_TRUE(Play("wait 0.5\ntap headerPanel/settings"));
@@ -77,12 +77,20 @@ TEST_F(EndlessDungeonTest, AFloorIsClearedAndItsTimeComesBackInTheRanking) {
     ASSERT_TRUE(Play("walk stairs\nwait 0.5\ntap mugenResultPanel/next\nuntil Mugen001\nwait 0.2"));
     EXPECT_NEAR(MugenManager::GetCurrentTime(), time + 0.5f, 0.5f) << "the clock runs on from where it stopped";
     ASSERT_TRUE(Play("walk leave\nwait 1\ntap yesNoPanel/yes\nuntil Island"));
-    ASSERT_TRUE(Play("wait 1\nstick 0 1 2\nwait 1\ntap textBG\nwait 0.5\ntap rankingButton\nwait 0.5"));
+    ASSERT_TRUE(Play("wait 1\nwalk caveKeeper\nwait 1\ntap textBG\nwait 0.5\ntap rankingButton\nwait 0.5"));
     const std::vector<MugenRankingContent*> rows = Stage::Get().FindAll<MugenRankingContent>();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->rankText->text(), "1");
     EXPECT_NEAR(BackendMaster::Instance->rankingList->front().mugentime, time, 0.001);
     EXPECT_EQ(Hub().mugenRankingPanel->myRankText->text(), "#1");
+}
+
+TEST_F(EndlessDungeonTest, ARecordBelowTheLastFloorStartsTheRunOnAFloorThatIsThere) {
+    // An edited save: the game itself ends a run on its last floor.
+    CurrentSlot().GetMugenSaveData(100);
+    CurrentSlot().bestMugenStageNumber = 100;
+    ASSERT_TRUE(Play("goto Island 1\nwait 1\nwalk caveKeeper\nwait 1\ntap textBG\nwait 0.5"));
+    ASSERT_TRUE(Play("tap mugenPanel/startButton\nuntil Mugen020"));
 }
 
 TEST_F(EndlessDungeonTest, FloorsWithoutCandidatesOrWeightsStillLeadOnAndTheLastLeadsOut) {

@@ -1,5 +1,8 @@
 #include "world/endless/MugenPanel.h"
 
+#include <algorithm>
+
+#include "engine/Scenes.h"
 #include "model/LocalizationManager.h"
 #include "model/dungeon/EndlessRules.h"
 #include "model/save/Current.h"
@@ -8,6 +11,19 @@
 #include "world/travel/Travel.h"
 
 namespace vask {
+namespace {
+
+/// The last floor that the game holds.
+int DeepestFloor() {
+    int deepest = 0;
+    for (const std::string& name : Scenes::Get().Names()) {
+        const int floor = EndlessFloorOfScene(name);
+        if (name == EndlessSceneName(floor)) deepest = std::max(deepest, floor);
+    }
+    return deepest;
+}
+
+}  // namespace
 
 void MugenPanel::PanelInit() {
     Open();
@@ -24,7 +40,8 @@ void MugenPanel::GoToMugenArea() {
 }
 
 int MugenPanel::GetStartMugenStageNumber() {
-    return EndlessStartFloor(CurrentSlot().bestMugenStageNumber);
+    // A save may claim a floor deeper than any there is; a run cannot start below the last one.
+    return EndlessStartFloor(std::min(CurrentSlot().bestMugenStageNumber, DeepestFloor()));
 }
 
 void MugenPanel::OnUpdate() {
