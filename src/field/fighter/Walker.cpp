@@ -32,6 +32,7 @@ float Arc(float t) {
 
 Walker::~Walker() {
     std::erase(crowd_, this);
+    neighbours_.Forget();
 }
 
 void Walker::Init(SceneObject& body, SpriteRenderer& picture, int side) {
@@ -40,6 +41,7 @@ void Walker::Init(SceneObject& body, SpriteRenderer& picture, int side) {
     picture_ = picture;
     position_ = body.position();
     std::erase(crowd_, this);
+    neighbours_.Forget();
     side_ = side;
     room_ = side == kAlone ? 0 : kRoomShare * picture.sprite.size().x / kPixelsPerUnit;
     if (room_ > 0) crowd_.push_back(this);
@@ -89,10 +91,11 @@ void Walker::MakeRoom() {
         if (distance >= room) return;
         push += (distance > kSameSpot ? away.Normalized() : aside) * ((room - distance) * share);
     };
-    for (const Walker* other : crowd_) {
-        if (other == this || other->side_ != side_ || !other->isStanding()) continue;
-        shoulder(other->position_, room_ + other->room_, 0.5f, Vec2{std::less<>{}(this, other) ? -1.f : 1.f, 0});
-    }
+    neighbours_.Gather(Clock::Get().frame(), crowd_);
+    neighbours_.ForEachNear(position_, room_ + neighbours_.widest(), [&](const Walker& other) {
+        if (&other == this || other.side_ != side_) return;
+        shoulder(other.position_, room_ + other.room_, 0.5f, Vec2{std::less<>{}(this, &other) ? -1.f : 1.f, 0});
+    });
     if (Hero::Instance && Hero::Instance->object().isShown()) {
         shoulder(Hero::Instance->object().position(), room_ + kHeroRoom, 1, Vec2{1, 0}, kHeroFrontStretch);
     }

@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "base/math/Vec2.h"
+#include "field/fighter/Neighbours.h"
 
 namespace vask {
 
@@ -32,6 +33,10 @@ public:
     void Init(SceneObject& body, SpriteRenderer& picture, int side = kAlone);
 
     Vec2 position() const { return position_; }
+    float room() const { return room_; }
+    int side() const { return side_; }
+    /// Shown, and not on its way out.
+    bool isStanding() const;
     /// One that cannot walk is not shouldered aside either; the others step round it.
     void SetRooted(bool isRooted) { isRooted_ = isRooted; }
     bool IsWithin(Vec2 point, float distance) const { return SquaredDistance(position_, point) < distance * distance; }
@@ -54,7 +59,6 @@ public:
 private:
     /// Steps out of those that stand too close, each one going half of the way.
     void MakeRoom();
-    bool isStanding() const;
 
     Ref<SceneObject> body_;
     Ref<SpriteRenderer> picture_;
@@ -69,6 +73,7 @@ private:
     bool isRooted_ = false;
 
     static inline std::vector<Walker*> crowd_;  ///< Those that keep clear.
+    static inline Neighbours neighbours_;
 };
 
 }  // namespace vask
