@@ -40,7 +40,7 @@ void HeaderPanel::OnLateUpdate() {
 
 void HeaderPanel::OnDisable() {
     cover_.clear();
-    WorldView::Get().SetScreenCover({});
+    if (WorldView::Exists()) WorldView::Get().SetScreenCover({});
 }
 
 void HeaderPanel::ReportCover() {
