@@ -57,6 +57,17 @@ TEST_F(TitleTest, ARowShowsItsSlotAndKeepsANewNameOnceItWasEntered) {
     EXPECT_EQ(Slot(1).userName, "Runa");
 }
 
+TEST_F(TitleTest, ATypedNameOutlastsTheGameClosingOnTheTitleWhetherOrNotItsEditingHadEnded) {
+    ASSERT_TRUE(RestartWithSave([](SaveData& save) {
+        save.saveSlots[1].isLogin = true;
+        save.saveSlots[2].isLogin = true;
+    }));
+    ASSERT_TRUE(Play("wait 0.5\n tap start\n tap slot1/name\n type Ru\n tap slot2/name\n type Ka"));
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Slot(1).userName, "Ru");
+    EXPECT_EQ(Slot(2).userName, "Ka") << "still being edited as the game closed";
+}
+
 TEST_F(TitleTest, DeletingNeedsTheSwitchAndCopiesOnlyTheChosenMaterials) {
     ASSERT_TRUE(RestartWithSave([](SaveData& save) {
         for (SaveSlot& slot : save.saveSlots) slot._gold = 500;

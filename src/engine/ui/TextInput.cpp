@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/text/Utf8.h"
+#include "engine/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Fonts.h"
@@ -57,6 +58,15 @@ void TextInput::Submit() {
     Unfocus();
     if (editor_.characters().size() != lengthBefore) onChange.Emit();
     onSubmit.Emit();
+}
+
+void TextInput::OnCreate() {
+    Control::OnCreate();
+    // A game in the background may be ended without another frame, and one that quits has none left.
+    Input::Get().pauseChanged.Connect(this, [this](bool isPaused) {
+        if (isPaused) Submit();
+    });
+    Engine::Get().quitting.Connect(this, [this] { Submit(); });
 }
 
 void TextInput::OnTouchUp(const Touch& touch, bool isTap) {

@@ -12,9 +12,9 @@
 namespace vask {
 
 /// A field for one line of a player's text, which is never read as tags. A tap gives it the keyboard. However the
-/// editing ends (Enter, a touch elsewhere, another field taking the keyboard, the field hidden or made unusable), it
-/// submits what the player typed, so that nothing typed is lost. A text too long for the box slides to keep the caret
-/// in view.
+/// editing ends (Enter, a touch elsewhere, another field taking the keyboard, the field hidden or made unusable, the
+/// game going to the background or quitting), it submits what the player typed, so that nothing typed is lost. A text
+/// too long for the box slides to keep the caret in view.
 class TextInput : public Control {
 public:
     float size = 30;
@@ -42,6 +42,7 @@ public:
     void Draw(Canvas& canvas, const Placement& placement) override;
 
 private:
+    void OnCreate() override;
     void OnTouchUp(const Touch& touch, bool isTap) override;
     void OnUpdate() override;
     void OnDisable() override;

@@ -62,6 +62,7 @@ void HomeStatusPanel::PressPresetButton(int indexNum) {
 
 void HomeStatusPanel::ChangePresetName() {
     CurrentPreset().presetName = presetField->text();
+    SaveData::Save();
 }
 
 void HomeStatusPanel::UpdateSoubiPreset() {

@@ -57,6 +57,8 @@ void SlotButtonContent::SetDataName() {
 
 void SlotButtonContent::ChangeDataName() {
     slot().userName = inputField->text();
+    // At once, since a title has nothing else to save before the game is closed.
+    SaveData::Save();
 }
 
 void SlotButtonContent::SelectSlot() {

@@ -97,8 +97,17 @@ TEST_F(TextInputTest, EveryEndOfEditingSubmitsWhatWasTyped) {
     EXPECT_EQ(submits, 4);
     EXPECT_FALSE(field->isFocused());
 
+    // The game may be ended unseen once it is in the background.
+    field->isInteractable = true;
+    Tap({10, 30});
+    Type("y");
+    Post({.kind = InputEvent::Kind::Background});
+    EXPECT_EQ(submits, 5);
+    EXPECT_FALSE(field->isFocused());
+    Post({.kind = InputEvent::Kind::Foreground});
+
     field->object().Hide();
-    EXPECT_EQ(submits, 4) << "a field that was not being edited submits nothing";
+    EXPECT_EQ(submits, 5) << "a field that was not being edited submits nothing";
 }
 
 }  // namespace
