@@ -207,17 +207,21 @@ private:
         });
     }
 
-    /// Reads whatever the client still sends, until it closes or its time is up, so that the answer is not lost to a
-    /// reset: a body too large is refused before it has all arrived.
+    /// Tells the client that the connection ends, as its answer said, so that one reading to the end hears it at once.
+    /// Then reads whatever it still sends, until it closes too or its time is up: a body too large is refused before it
+    /// has all arrived, and the answer is not to be lost to a reset.
     void Close() {
         Socket().expires_after(Seconds(shared_.limits.requestSeconds));
-        Drain();
+        stream_.async_shutdown([self = shared_from_this()](const ErrorCode&) {
+            ErrorCode broken;
+            if (!self->Socket().socket().shutdown(tcp::socket::shutdown_send, broken)) self->Drain();
+        });
     }
 
     void Drain() {
         constexpr size_t kChunk = size_t{16} * 1024;
         buffer_.clear();
-        stream_.async_read_some(buffer_.prepare(kChunk), [self = shared_from_this()](const ErrorCode& error, size_t) {
+        Socket().async_read_some(buffer_.prepare(kChunk), [self = shared_from_this()](const ErrorCode& error, size_t) {
             if (!error) self->Drain();
         });
     }

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,6 +40,24 @@ public:
     }
 
     void SendByte(char byte) const { send(handle_, &byte, 1, MSG_NOSIGNAL); }
+
+    /// Sends the request over TLS and reads, as a client that reads until the server closes, for at most that long.
+    /// Gives what was read, or nothing unless the server closed the connection in time.
+    std::optional<std::string> AskUntilClosed(std::string_view request, int milliseconds) const {
+        const timeval wait{.tv_sec = 0, .tv_usec = suseconds_t{milliseconds} * 1000};
+        setsockopt(handle_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), handle_);
+        if (!isConnected_ || SSL_connect(tls.get()) != 1) return std::nullopt;
+        SSL_write(tls.get(), request.data(), static_cast<int>(request.size()));
+        std::string answer;
+        char bytes[4096];
+        int size = 0;
+        while ((size = SSL_read(tls.get(), bytes, sizeof bytes)) > 0) answer.append(bytes, static_cast<size_t>(size));
+        if (SSL_get_error(tls.get(), size) != SSL_ERROR_ZERO_RETURN) return std::nullopt;
+        return answer;
+    }
 
 private:
     int handle_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -89,6 +108,15 @@ TEST_F(HostileClientTest, EachAttackIsRefusedWhileAGoodRequestStillPasses) {
              const bool isSurplusClosed = idle[kSocketsPerAddress]->IsClosed(500) && idle.back()->IsClosed(500);
              const bool isHeldOpen = !idle.front()->IsClosed(0);
              return isSurplusClosed && isHeldOpen && idle.front()->IsClosed(5000);
+         }},
+        {"an answer read until the connection ends",
+         [&](const auto& meanwhile) {
+             meanwhile();
+             const RawSocket reader(server.port(), "127.0.0.4");
+             // Well inside the second that a request may take, which is as long as a client may take to close.
+             const std::optional<std::string> answer =
+                 reader.AskUntilClosed(fmt::format("GET {} HTTP/1.0\r\n\r\n", Endpoint::kVersion), 600);
+             return answer && answer->starts_with("HTTP/1.0 200") && answer->ends_with("}");
          }},
         {"a save that unpacks to 8 MiB of zeros",
          [&](const auto& meanwhile) {
