@@ -34,17 +34,15 @@ HeaderPanel& Header() {
     return *Hub().headerPanel;
 }
 
-void HeaderPanel::OnLateUpdate() {
-    ReportCover();
+void HeaderPanel::OnEnable() {
+    WorldView::Get().SetScreenCover([this](std::vector<Rect>& cover) { AddCover(cover); });
 }
 
 void HeaderPanel::OnDisable() {
-    cover_.clear();
     if (WorldView::Exists()) WorldView::Get().SetScreenCover({});
 }
 
-void HeaderPanel::ReportCover() {
-    cover_.clear();
+void HeaderPanel::AddCover(std::vector<Rect>& cover) const {
     for (Widget* widget : object().GetAllBelow<Widget>()) {
         if (!widget->isRunning() || (!dynamic_cast<Graphic*>(widget) && !dynamic_cast<Control*>(widget))) continue;
         const std::optional<Rect> area = [&]() -> std::optional<Rect> {
@@ -54,9 +52,8 @@ void HeaderPanel::ReportCover() {
             if (!placement || placement->tint.a <= 0) return std::nullopt;
             return placement->rect.Intersection(placement->clip);
         }();
-        if (area && area->w > 0 && area->h > 0) cover_.push_back(*area);
+        if (area && area->w > 0 && area->h > 0) cover.push_back(*area);
     }
-    WorldView::Get().SetScreenCover(cover_);
 }
 
 void HeaderPanel::HeaderInit() {

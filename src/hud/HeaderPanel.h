@@ -68,13 +68,12 @@ public:
     void OpenMonsterBook() { menuRequested.Emit(Menu::MonsterBook); }
 
 private:
-    void OnLateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
-    /// Tells the world which parts of the screen the header hides, so that names keep out of them.
-    void ReportCover();
+    /// The parts of the screen that the header hides, so that names keep out of them.
+    void AddCover(std::vector<Rect>& cover) const;
 
     Tween hpCount_;
-    std::vector<Rect> cover_;
 };
 
 /// The hub's header, which exists from the load scene on.

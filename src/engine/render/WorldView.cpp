@@ -83,8 +83,8 @@ void WorldView::DrawShownThrough(Canvas& canvas, const Projection& projection) {
     for (Renderer* renderer : covered_) renderer->DrawFaintly(canvas, projection, kThroughOpacity);
 }
 
-void WorldView::SetScreenCover(std::vector<Rect> parts) {
-    screenCover_ = std::move(parts);
+void WorldView::SetScreenCover(CoverSource source) {
+    coverSource_ = std::move(source);
 }
 
 void WorldView::SpaceApart(const Projection& projection) {
@@ -93,6 +93,8 @@ void WorldView::SpaceApart(const Projection& projection) {
     crowd_.clear();
     claims_.clear();
     blocked_.clear();
+    screenCover_.clear();
+    if (coverSource_) coverSource_(screenCover_);
     for (const Rect& part : screenCover_) {
         const Vec2 a = projection.ToWorld(part.min());
         const Vec2 b = projection.ToWorld(part.max());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/Ref.h"
@@ -26,9 +27,11 @@ public:
     Color background() const;
     /// Draws nothing while there is no camera.
     void Draw(Canvas& canvas);
-    /// The parts of the logical screen that the screens over the world hide, until it is told again. Names keep out
-    /// of them.
-    void SetScreenCover(std::vector<Rect> parts);
+    /// Adds the parts of the logical screen that the screens over the world hide.
+    using CoverSource = std::function<void(std::vector<Rect>&)>;
+    /// Asked at every frame that is drawn, until it is told again; names keep out of what it gives. Asking only
+    /// then keeps a frame that is not drawn free of the cost.
+    void SetScreenCover(CoverSource source);
 
 private:
     friend class Camera;
@@ -52,6 +55,7 @@ private:
     std::vector<Renderer*> crowd_;  ///< The visible ones that keep apart, and their claims.
     std::vector<Claim> claims_;
     std::vector<Rect> blocked_;
+    CoverSource coverSource_;
     std::vector<Rect> screenCover_;
     std::vector<Renderer*> covered_;
     uint64_t lastSerial_ = 0;
