@@ -12,6 +12,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -245,6 +246,30 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// Whether the file can be opened and has something in it, which TLS's own errors do not tell.
+bool IsReadable(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in.peek() != std::ifstream::traits_type::eof();
+}
+
+/// Names the file at fault, and what is wrong with it.
+Status ReadCertificate(ssl::context& tls, const std::string& certificateFile, const std::string& keyFile) {
+    for (const std::string& file : {certificateFile, keyFile}) {
+        if (!IsReadable(file)) return Fail("cannot read {}: it is missing, empty or not a file", file);
+    }
+    ErrorCode error;
+    if (tls.use_certificate_chain_file(certificateFile, error)) {
+        return Fail("{} holds no certificate chain in PEM: {}", certificateFile, error.message());
+    }
+    if (tls.use_private_key_file(keyFile, ssl::context::pem, error)) {
+        return Fail("{} holds no private key in PEM that fits the certificate: {}", keyFile, error.message());
+    }
+    if (SSL_CTX_check_private_key(tls.native_handle()) != 1) {
+        return Fail("the private key {} is not that of the certificate {}", keyFile, certificateFile);
+    }
+    return {};
+}
+
 }  // namespace
 
 struct HttpsServer::Parts {
@@ -275,7 +300,7 @@ struct HttpsServer::Parts {
     asio::io_context network;
     tcp::acceptor acceptor{network};
     asio::steady_timer pause{network};
-    bool isValid = false;
+    Status certificates;
 };
 
 HttpsServer::HttpsServer(GameService& service, const std::string& certificateFile, const std::string& keyFile,
@@ -285,10 +310,7 @@ HttpsServer::HttpsServer(GameService& service, const std::string& certificateFil
     tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
     (void)SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);  // An idle connection keeps no buffers.
-    ErrorCode error;
-    parts_->isValid = !tls.use_certificate_chain_file(certificateFile, error) &&
-                      !tls.use_private_key_file(keyFile, ssl::context::pem, error) &&
-                      SSL_CTX_check_private_key(tls.native_handle()) == 1;
+    parts_->certificates = ReadCertificate(tls, certificateFile, keyFile);
 }
 
 HttpsServer::~HttpsServer() {
@@ -297,18 +319,18 @@ HttpsServer::~HttpsServer() {
 }
 
 Result<int> HttpsServer::Bind(const std::string& host, int port) {
-    if (!parts_->isValid) return Fail("the certificate or its key cannot be read, or they do not match");
+    if (!parts_->certificates) return parts_->certificates.error();
     ErrorCode error;
     const tcp::resolver::results_type found =
         tcp::resolver(parts_->network).resolve(host, std::to_string(port), tcp::resolver::passive, error);
-    if (error || found.empty()) return Fail("cannot listen on {} port {}", host, port);
+    if (error || found.empty()) return Fail("cannot listen on {} port {}: {}", host, port, error.message());
 
     tcp::acceptor& acceptor = parts_->acceptor;
     const tcp::endpoint at = found.begin()->endpoint();
     // SO_REUSEADDR alone: with SO_REUSEPORT a second server would silently share the port.
     if (acceptor.open(at.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
         acceptor.bind(at, error) || acceptor.listen(asio::socket_base::max_listen_connections, error)) {
-        return Fail("cannot listen on {} port {}", host, port);
+        return Fail("cannot listen on {} port {}: {}", host, port, error.message());
     }
     return acceptor.local_endpoint().port();
 }
