@@ -149,7 +149,7 @@ private:
             Send(Answer(*answer, parser_->get().version(), false));
             return;
         }
-        if (parser_->get()[http::field::expect] == "100-continue") {
+        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             goAhead_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_, 11);
             http::async_write(stream_, *goAhead_, [self = shared_from_this()](const ErrorCode& sent, size_t) {
                 if (!sent) self->ReadBody();
