@@ -17,7 +17,7 @@ constexpr float kHopHeight = 0.4f;
 constexpr float kLungeSeconds = 0.18f;
 constexpr float kLungeLength = 0.9f;
 constexpr float kRoomShare = 0.5f;  ///< Of the picture's width: neighbours stand side by side, their gauges apart.
-constexpr float kHeroRoom = 1.0f;   ///< The hero keeps this much to himself; nobody shoulders him.
+constexpr float kHeroRoom = 1.0f;   ///< The hero keeps this much to himself; no pet shoulders him.
 // Who stands in front of the hero, lower on the screen, keeps this many times further off.
 constexpr float kHeroFrontStretch = 2;
 constexpr float kShoulderSpeed = 8;  ///< Units a second: how fast one steps aside, so that a crowd parts smoothly.
@@ -96,7 +96,8 @@ void Walker::MakeRoom() {
         if (&other == this || other.side_ != side_) return;
         shoulder(other.position_, room_ + other.room_, 0.5f, Vec2{std::less<>{}(this, &other) ? -1.f : 1.f, 0});
     });
-    if (Hero::Instance && Hero::Instance->object().isShown()) {
+    // Only his own step out of the hero's way: a foe kept off would stand out of its reach of him, and he of his.
+    if (side_ == kPets && Hero::Instance && Hero::Instance->object().isShown()) {
         shoulder(Hero::Instance->object().position(), room_ + kHeroRoom, 1, Vec2{1, 0}, kHeroFrontStretch);
     }
     const float most = kShoulderSpeed * DeltaTime();

@@ -14,8 +14,9 @@ class SpriteRenderer;
 /// The legs of a monster, be it an enemy, a pet or an arena fighter: it moves the object, turns the picture and makes
 /// it hop. It remembers where the object stands, so nothing else may move that.
 ///
-/// Walkers of one side shoulder one another aside, and all step out of the hero's way, so that a crowd stands side by
-/// side rather than in a heap in which no one can be told from the other. Foes close in on one another as they will.
+/// Walkers of one side shoulder one another aside, and pets step out of the hero's way, so that a crowd stands side by
+/// side rather than in a heap in which no one can be told from the other. Foes close in on one another, and on the
+/// hero, as they will: he shows through those in front of him.
 class Walker {
 public:
     Walker() = default;

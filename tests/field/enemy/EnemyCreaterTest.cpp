@@ -140,15 +140,13 @@ TEST_F(SpawnAreaTest, ARareEnemyKeepsItsNameInACrowd) {
     EXPECT_GE(ShownNames(crowd), 1);
 }
 
-TEST_F(SpawnAreaTest, AWaveOnOneSpotStandsSideBySideAndClearOfTheHero) {
+TEST_F(SpawnAreaTest, AWaveOnOneSpotStandsSideBySide) {
     EnemyCreater& crowd = AddArea(3);
     crowd.enemyNumberList = {kDewdrop};
     crowd.SpawnWave(5);
     Wait(2);
-    const Vec2 hero = Hero::Instance->object().position();
     for (const Ref<Enemy>& one : crowd.enemyList) {
         const Vec2 place = one->moveManager->position();
-        EXPECT_GT(Distance(place, hero), 1.5f);
         for (const Ref<Enemy>& other : crowd.enemyList) {
             if (other != one) {
                 EXPECT_GT(Distance(place, other->moveManager->position()), 1.5f);

@@ -77,6 +77,26 @@ TEST_F(EnemyFightTest, MagicDrawsAnEnemyFromAfarAfterAPause) {
     EXPECT_NEAR(DistanceToHero(*far), 31, 0.01);
 }
 
+TEST_F(EnemyFightTest, AFoeClosesInToItsReachFromEverySide) {
+    struct Case {
+        int species;
+        bool isBoss;
+        float distance;  ///< Within sight.
+    };
+    for (const auto& [species, isBoss, distance] : {Case{kFierce, false, 5}, Case{kFirstBoss, true, 7}}) {
+        for (const Vec2 side : {Vec2{0, -1}, Vec2{0, 1}, Vec2{1, 0}}) {
+            const Ref<Enemy> enemy = Spawn(species, side * distance, isBoss);
+            enemy->moveManager->moveHani = 0;
+            Hit(*enemy, 1);
+            ASSERT_TRUE(Play("wait 4"));
+            EXPECT_LT(DistanceToHero(*enemy), enemy->moveManager->atkHani) << species << " from " << side.y;
+            Destroy(enemy->object());
+            ASSERT_TRUE(Play("wait 0.1"));
+        }
+    }
+    EXPECT_FALSE(hero().GetMaxHPBool());
+}
+
 TEST_F(EnemyFightTest, AShooterHitsFromWhereItStands) {
     const Ref<Enemy> enemy = Spawn(kShooter, {8, 0});
     ASSERT_TRUE(Play("wait 4"));
