@@ -60,6 +60,15 @@ void TextInput::Submit() {
     onSubmit.Emit();
 }
 
+void TextInput::SubmitBeforeTouchesElsewhere(const Input& input) {
+    if (!focused_) return;
+    const std::optional<Placement> placement = focused_->box().Locate();
+    for (const InputEvent& event : input.events()) {
+        const bool isElsewhere = !placement || !placement->rect.Contains(event.position);
+        if (event.kind == InputEvent::Kind::FingerDown && isElsewhere) return focused_->Submit();
+    }
+}
+
 void TextInput::OnCreate() {
     Control::OnCreate();
     // A game in the background may be ended without another frame, and one that quits has none left.
@@ -93,7 +102,7 @@ void TextInput::OnUpdate() {
     idleSeconds_ += UnscaledDeltaTime();
     Input::Get().SetTextEntryArea(placement->rect);
     for (const InputEvent& event : Input::Get().events()) {
-        if (isFocused()) Handle(event, placement->rect);
+        if (isFocused()) Handle(event);
     }
 }
 
@@ -102,7 +111,7 @@ void TextInput::OnDisable() {
     Control::OnDisable();
 }
 
-void TextInput::Handle(const InputEvent& event, const Rect& area) {
+void TextInput::Handle(const InputEvent& event) {
     const size_t lengthBefore = editor_.characters().size();
     switch (event.kind) {
         case InputEvent::Kind::Text:
@@ -117,9 +126,6 @@ void TextInput::Handle(const InputEvent& event, const Rect& area) {
             if (event.key == EditKey::Enter) return Submit();
             editor_.Press(event.key);
             break;
-        case InputEvent::Kind::FingerDown:
-            if (!area.Contains(event.position)) Submit();
-            return;
         default:
             return;
     }

@@ -38,6 +38,10 @@ public:
     bool isFocused() const { return focused_ == this; }
     void Focus();
 
+    /// Submits the field being edited if a finger comes down elsewhere, before any control hears of the touch: a
+    /// button may change what the field is about.
+    static void SubmitBeforeTouchesElsewhere(const Input& input);
+
     float MeasureHeight(float) override { return kLineHeight * size; }
     void Draw(Canvas& canvas, const Placement& placement) override;
 
@@ -47,7 +51,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    void Handle(const InputEvent& event, const Rect& area);
+    void Handle(const InputEvent& event);
     /// Ends the editing, if it is going on, and keeps what was typed.
     void Submit();
     /// Gives up the keyboard; only `Submit` calls it.

@@ -9,6 +9,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextInput.h"
 
 namespace vask {
 namespace {
@@ -129,6 +130,7 @@ void WalkTree(Box& box, const Placement& placement, const Visit& visit) {
 }  // namespace
 
 void Ui::Dispatch() {
+    TextInput::SubmitBeforeTouchesElsewhere(Input::Get());
     router_.Route(Input::Get());
 }
 

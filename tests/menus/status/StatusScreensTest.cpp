@@ -16,6 +16,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class StatusScreensTest : public GameTest {
 protected:
@@ -98,6 +99,17 @@ TEST_F(StatusScreensTest, EachLoadoutKeepsItsOwnName) {
     EXPECT_EQ(CurrentHero().currentSoubiPresetNum, 0);
     EXPECT_EQ(Hub().homeStatusPanel->presetField->text(), "preset 1");
     EXPECT_EQ(CurrentHero().soubiPresets[2].presetName, "preset 3X");
+
+    // A quick tap, down and up within a frame, still keeps the name before the button changes the loadout.
+    ASSERT_TRUE(Play("tap preset3\n tap presetField\n type Z"));
+    const std::vector<ObservedButton> buttons = ObserveGame().buttons;
+    const auto first = std::ranges::find(buttons, "preset1", &ObservedButton::name);
+    ASSERT_NE(first, buttons.end());
+    Input::Get().PressFinger({first->x, first->y});
+    Input::Get().LiftFinger({first->x, first->y});
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_EQ(CurrentHero().currentSoubiPresetNum, 0);
+    EXPECT_THAT(CurrentHero().soubiPresets[2].presetName, HasSubstr("Z"));
 
     ASSERT_TRUE(Play("tap presetField\n type Y\n back"));
     EXPECT_FALSE(Hub().homeStatusPanel->isOpen());
