@@ -31,6 +31,11 @@ std::optional<Renderer::Leeway> WorldLabel::KeepsClear() const {
     return Leeway{Area(), precedence, dropRoom};
 }
 
+bool WorldLabel::isObstacle() const {
+    constexpr float kFaded = 0.5f;
+    return blocksNames && color.a > kFaded;
+}
+
 Rect WorldLabel::DrawnArea() const {
     Rect area = Area();
     area.x += shift().x;

@@ -14,8 +14,10 @@ public:
     bool keepApart = false;           ///< Keeps clear of the others that do, and of gauges: for names over a crowd.
     int precedence = 0;               ///< Of two that keep apart and want one place, the higher has it.
     float dropRoom = 0;               ///< In units: how far it may go down to come out from under the screens.
+    /// Those that keep apart keep off it too, until it has faded by half: for the numbers that pop up over a fight.
+    bool blocksNames = false;
 
-    DERIVED_FIELDS(TextComponent, color, maxWidth, keepApart, precedence, dropRoom)
+    DERIVED_FIELDS(TextComponent, color, maxWidth, keepApart, precedence, dropRoom, blocksNames)
 
     WorldLabel();
 
@@ -26,6 +28,7 @@ public:
 
 protected:
     std::optional<Leeway> KeepsClear() const override;
+    bool isObstacle() const override;
 
 private:
     /// Where its text lies in the world, before any lift.

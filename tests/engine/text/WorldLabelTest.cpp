@@ -85,6 +85,22 @@ TEST_F(WorldLabelTest, KeepsItsPlaceAndSizeOnADenseDisplay) {
     EXPECT_NEAR(denseInk.w, ink.w * 2, 6);
 }
 
+TEST_F(WorldLabelTest, ANameKeepsOffANumberThatHasNotFadedByHalf) {
+    WorldLabel& name = AddLabel("Dewdrop Lv.1");
+    name.keepApart = true;
+    WorldLabel& number = AddObject().Add<WorldLabel>();
+    number.SetText("25");
+    number.blocksNames = true;
+    number.color.a = 0.4f;
+    ASSERT_TRUE(engine->Screenshot());
+    EXPECT_TRUE(name.DrawnArea().Overlaps(number.Bounds()));
+
+    number.color.a = 1;
+    ASSERT_TRUE(engine->Screenshot());
+    EXPECT_FALSE(name.DrawnArea().Overlaps(number.Bounds()));
+    EXPECT_FALSE(name.isCrowdedOut());
+}
+
 // A window's renderer queues some drawing and blends the rest straight into the frame, so the order must hold there
 // too, and for a label that is scaled on its way to the screen.
 TEST_F(WorldLabelTest, NamesAndBarsLieUnderAnOpaqueScreen) {

@@ -30,6 +30,8 @@ namespace {
 constexpr float kSlack = 1;              ///< Pixels by which two texts may touch, since outlines blur.
 constexpr float kLeastHeroShown = 0.2f;  ///< Of the box round his picture: less, and he cannot be picked out.
 
+constexpr float kHalfFaded = 0.5f;  ///< A number so faint may lie on a name.
+
 constexpr float kFarAbove = 1.6f;  ///< Units between a name and the head below it, beyond which none can tell whose.
 
 struct ShownText {
@@ -57,13 +59,15 @@ Figure FigureOf(const SceneObject& part) {
     return {};
 }
 
-/// Names, levels and the like; the numbers that fly off a blow pass over anything for a moment, and are left out.
-std::vector<ShownText> WorldTexts(const Projection& projection) {
+/// Names, levels and the like, or the numbers that fly off a blow. Numbers may pass over one another, and over a name
+/// once they have faded by half.
+std::vector<ShownText> WorldTexts(const Projection& projection, bool areNumbers) {
     std::vector<ShownText> texts;
     const Rect view = projection.VisibleArea();
     for (WorldLabel* label : Stage::Get().FindAll<WorldLabel>()) {
         if (!label->isRunning() || label->isCrowdedOut() || label->text().empty() || label->color.a <= 0) continue;
-        if (label->object().GetInParents<DamageTextObject>()) continue;
+        const bool isNumber = label->object().GetInParents<DamageTextObject>() != nullptr;
+        if (isNumber != areNumbers || (isNumber && label->color.a <= kHalfFaded)) continue;
         const Rect area = label->DrawnArea();
         if (!area.Overlaps(view)) continue;
         texts.push_back({label->PlainText(), projection.ToScreen(area)});
@@ -97,8 +101,14 @@ std::vector<Rect> HeaderPictures() {
 }
 
 void FindTextsOnTexts(const Projection& projection, std::vector<std::string>& faults) {
-    const std::vector<ShownText> world = WorldTexts(projection);
+    const std::vector<ShownText> world = WorldTexts(projection, false);
     const std::vector<ShownText> header = HeaderTexts();
+    for (const ShownText& number : WorldTexts(projection, true)) {
+        for (const ShownText& text : world) {
+            if (Overlap(number.area, text.area))
+                faults.push_back(fmt::format("{} lies on \"{}\"", number.text, text.text));
+        }
+    }
     for (size_t i = 0; i < world.size(); ++i) {
         for (size_t j = i + 1; j < world.size(); ++j) {
             if (Overlap(world[i].area, world[j].area)) {
