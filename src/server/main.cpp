@@ -58,7 +58,8 @@ Status Run(ServerOptions options) {
     const Result<int> port = server.Bind(options.host, options.port);
     if (!port) return port.error();
 
-    LogInfo("listening on https://{}:{}", options.host, *port);
+    const bool isIpv6 = options.host.find(':') != std::string::npos;  // Its address goes in brackets.
+    LogInfo("listening on https://{}:{}", isIpv6 ? "[" + options.host + "]" : options.host, *port);
     return server.Serve();
 }
 
