@@ -1,7 +1,6 @@
 #include "field/fighter/Walker.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,6 +42,7 @@ void Walker::Init(SceneObject& body, SpriteRenderer& picture, int side) {
     std::erase(crowd_, this);
     neighbours_.Forget();
     side_ = side;
+    serial_ = ++nextSerial_;
     room_ = side == kAlone ? 0 : kRoomShare * picture.sprite.size().x / kPixelsPerUnit;
     if (room_ > 0) crowd_.push_back(this);
 }
@@ -94,7 +94,7 @@ void Walker::MakeRoom() {
     neighbours_.Gather(Clock::Get().frame(), crowd_);
     neighbours_.ForEachNear(position_, room_ + neighbours_.widest(), [&](const Walker& other) {
         if (&other == this || other.side_ != side_) return;
-        shoulder(other.position_, room_ + other.room_, 0.5f, Vec2{std::less<>{}(this, &other) ? -1.f : 1.f, 0});
+        shoulder(other.position_, room_ + other.room_, 0.5f, Vec2{serial_ < other.serial_ ? -1.f : 1.f, 0});
     });
     // Only his own step out of the hero's way: a foe kept off would stand out of its reach of him, and he of his.
     if (side_ == kPets && Hero::Instance && Hero::Instance->object().isShown()) {

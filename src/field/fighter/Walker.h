@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/Ref.h"
@@ -72,7 +73,10 @@ private:
     float room_ = 0;  ///< The radius that it keeps to itself; 0 for none.
     int side_ = kAlone;
     bool isRooted_ = false;
+    /// Tells two that stand on the very same spot which way each steps, the same in every run of the same game.
+    uint64_t serial_ = 0;
 
+    static inline uint64_t nextSerial_ = 0;
     static inline std::vector<Walker*> crowd_;  ///< Those that keep clear.
     static inline Neighbours neighbours_;
 };
