@@ -48,7 +48,7 @@ void SozaiSellContent::Choose(int64_t amount) {
 }
 
 void SozaiSellContent::ButtonCheck() {
-    nowAmountText->SetText(fmt::format("{}({})", nowSelectAmount, held()));
+    nowAmountText->SetText(FormatNumber(nowSelectAmount, "N0") + "(" + FormatNumber(held(), "N0") + ")");
     bg->color = nowSelectAmount > 0 ? selectColor : defaultColor;
     upButton->SetInteractable(nowSelectAmount < held());
     downButton->SetInteractable(nowSelectAmount > 0);
