@@ -6,6 +6,7 @@
 #include "model/save/Current.h"
 #include "online/TimeStamper.h"
 #include "shell/Shell.h"
+#include "shell/dialogs/TextWindowPanel.h"
 #include "support/GameTest.h"
 #include "world/map/MapMaster.h"
 #include "world/story/CollisonObject.h"
@@ -186,6 +187,18 @@ TEST_F(StoryTest, ThingsSpeakWhenWalkedInto) {
     Put("FallenTraveller");
     WalkUp();
     Read("dead");
+}
+
+TEST_F(StoryTest, AThingThatStaysRemarksOnceABumpUntilTheHeroStepsAway) {
+    Put("Curio")->Get<CollisonObject>()->talkSetList = {Words(0, "East: the meadow")};
+    WalkUp();
+    Read("East: the meadow");
+    // Pushing on, or brushing along it, is the same bump.
+    ASSERT_TRUE(Play("stick 0 1 0.5\n stick 0.5 1 0.3\n stick -0.5 1 0.3\n wait 0.8"));
+    EXPECT_FALSE(Hub().textWindowPanel->object().isShown());
+
+    WalkUp();
+    Read("East: the meadow");
 }
 
 TEST_F(StoryTest, ABossSpeaksOnArrivalUntilItHasBeenBeaten) {

@@ -7,7 +7,8 @@
 
 namespace vask {
 
-/// Something that the hero bumps into and remarks on.
+/// Something that the hero bumps into and remarks on. One bump is one remark: a hero who stays against it, or pushes
+/// on once the words are read, hears them again only after he has stepped away.
 class CollisonObject : public Component {
 public:
     bool isDontDestroy = false;
@@ -16,6 +17,12 @@ public:
     FIELDS(isDontDestroy, talkSetList)
 
     void OnCollisionEnter(SceneObject& other) override;
+
+private:
+    /// Listens again once the hero has stepped away.
+    void OnUpdate() override;
+
+    bool isAwaitingLeave_ = false;
 };
 
 }  // namespace vask
